@@ -7,6 +7,7 @@
 #include "engine/Layout.h"
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
+#include "support/Printers.h"
 #include "support/TestEngine.h"
 
 using engine::Color;
