@@ -31,6 +31,7 @@ class TreeBuilder {
     const std::string name = node["name"].IsString() ? node["name"].AsString() : "GameObject";
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     auto object = GameObject::NewDetached(name);
+    if (!node["name"].IsNull() && !node["name"].IsString()) Warn(path, "\"name\" is not text: " + node["name"].Dump());
     for (const auto& key : node.Keys()) {
       if (key != "name" && key != "active" && key != "rect" && key != "components" && key != "children") {
         Warn(path, "unknown key \"" + key + "\"");
