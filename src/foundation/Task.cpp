@@ -96,19 +96,14 @@ engine::Routine Task::CallWrapper(std::shared_ptr<Task> self, std::uint64_t run)
   co_yield nullptr;
   if (!self->Current(run)) co_return;  // a newer run took over while this one was stopped
   engine::Routine body;
-  bool failed = self->Begin(body) == Step::Failed;
+  const bool failed = self->Begin(body) == Step::Failed;
   while (!failed && self->Current(run) && self->_running) {
     if (self->_paused) {
       co_yield nullptr;
       continue;
     }
-    const Step step = Advance(body);
-    if (step == Step::Yielded) {
-      co_yield body.TakeCurrent();
-      continue;
-    }
-    failed = step == Step::Failed;
-    break;
+    if (Advance(body) != Step::Yielded) break;  // ended, or failed and logged
+    co_yield body.TakeCurrent();
   }
   self->EndRun(run);
 }
