@@ -22,8 +22,10 @@ class TaskPumpTest : public TaskFixture {
     bool shows;  // its handler opens a panel that holds the queue
   };
 
-  void SetUp() override {
-    TaskFixture::SetUp();
+  void Fresh() override {
+    TaskFixture::Fresh();
+    _queue.clear();
+    _panel_open = false;
     _pump = _service->CreateTask([this] { return Work(); }, MarkFinished(), false);
   }
 
@@ -90,9 +92,7 @@ TEST_F(TaskPumpTest, OpenPanelIsLookedAtEveryTenthOfASecond) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.close_at);
-    TearDown();
-    SetUp();
-    trail.clear();
+    Fresh();
     Raise("A", true);
     Raise("B", false);
     while (Frame() < c.close_at) Frames(1);

@@ -45,7 +45,7 @@ TEST_F(TaskTest, OneRunFromStartToFinished) {
   struct Case {
     std::string plan;
     Trail trail;
-    int errors;
+    std::size_t errors;
   };
   const Case cases[] = {
       // the first yield is skipped even when it is a timed wait
@@ -57,15 +57,13 @@ TEST_F(TaskTest, OneRunFromStartToFinished) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.plan);
-    TearDown();
-    SetUp();
-    trail.clear();
+    Fresh();
     auto task = MakeTask(c.plan);
     task->Start();
     EXPECT_TRUE(task->Running());
     Frames(12);
     EXPECT_EQ(trail, c.trail);
-    EXPECT_EQ(_errors, c.errors);
+    EXPECT_EQ(Logged("Task: routine failed"), c.errors);
     EXPECT_FALSE(task->Running());
   }
 }
@@ -143,7 +141,8 @@ TEST_F(TaskTest, FailedRunsCanStartAgain) {
   task->Start();
   Frames(1);
   EXPECT_EQ(trail, (Trail{"1 finished ended", "2 step1", "2 finished ended", "3 step1", "3 finished ended"}));
-  EXPECT_EQ(_errors, 2);
+  EXPECT_EQ(Logged("Task: creating the routine failed"), 1u);
+  EXPECT_EQ(Logged("Task: routine failed"), 1u);
 }
 
 TEST_F(TaskTest, FinishedHandlersRunInOrderAndMayRestartTheTask) {
@@ -178,7 +177,7 @@ TEST_F(TaskTest, ServiceInstanceFollowsItsObject) {
   EXPECT_EQ(TaskService::Instance(), nullptr);
   task->Start();  // nothing to run on: logged, and the task stays idle
   EXPECT_FALSE(task->Running());
-  EXPECT_EQ(_errors, 1);
+  EXPECT_EQ(Logged("no TaskService"), 1u);
 }
 
 TEST_F(TaskTest, RunDroppedWithItsServiceLeavesTheTaskIdle) {
