@@ -29,7 +29,7 @@ TEST(RandomSource, ScriptedValuesComeFirstInOrderThenTheGenerator) {
   ScopedRandom scope(1);
   auto& rnd = RandomSource::Instance();
   rnd.Script({3, 0});
-  rnd.Script({9});
+  rnd.Script(std::vector<std::int64_t>{9});
   EXPECT_EQ(rnd.Pending(), 3u);
   EXPECT_EQ(Draw(3, 0, 10), (std::vector<std::int64_t>{3, 0, 9}));
   EXPECT_EQ(rnd.Pending(), 0u);
