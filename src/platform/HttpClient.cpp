@@ -244,3 +244,18 @@ void HttpClient::Poll() {
 std::size_t HttpClient::Pending() const { return impl_->active.size(); }
 
 }  // namespace platform
+
+#include "engine/Engine.h"
+
+namespace platform {
+
+namespace {
+
+// Replies are read at the start of every frame, so a routine waiting on one resumes that frame.
+const engine::SystemInstaller g_httpPump([](engine::Engine& engine) {
+  engine.AddSystem(engine::Phase::Input, "http", [] { HttpClient::Instance().Poll(); });
+});
+
+}  // namespace
+
+}  // namespace platform

@@ -13,6 +13,8 @@ namespace testing_support {
 class LocalHttpServer {
  public:
   LocalHttpServer() {
+    // One request per connection, so stopping never waits on an idle kept-alive client.
+    server_.set_keep_alive_max_count(1);
     server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("hello", "text/plain");
     });
