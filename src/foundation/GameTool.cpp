@@ -30,9 +30,11 @@ float AxisSize(const engine::GameObject& rect, int axis) {
   const float own = axis == 0 ? t.sizeDelta().x : t.sizeDelta().y;
   if (own > 0) return own;
   if (!rect.parent()) return 0;
+  // The upper-right offset points outward (negative for an inset), so it is added: subtracting
+  // it would make an inset rectangle wider than its parent.
   const float lower = axis == 0 ? t.offsetMin().x : t.offsetMin().y;
   const float upper = axis == 0 ? t.offsetMax().x : t.offsetMax().y;
-  return AxisSize(*rect.parent(), axis) - lower - upper;
+  return AxisSize(*rect.parent(), axis) - lower + upper;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class GameTool {
   static float Random(float min, float max);
 
   // The rectangle's own size on that axis when above 0, else its parent's (found the same way)
-  // less the rectangle's edge offsets; 0 for a root that has no size of its own.
+  // less the insets of its edges; 0 for a root that has no size of its own.
   static float GetXsize(const engine::GameObject& rect);
   static float GetYsize(const engine::GameObject& rect);
 

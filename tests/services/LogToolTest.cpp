@@ -1,37 +1,34 @@
 #include "services/LogTool.h"
 
+#include "foundation/ToolTestEngine.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
+using engine::Log;
 using tess::LogTool;
 
-std::string Captured(const std::function<void()>& write) {
-  testing::internal::CaptureStderr();
-  write();
-  return testing::internal::GetCapturedStderr();
-}
-
 TEST(LogTool, EachLevelWritesOneLine) {
-  const struct { std::function<void()> write; const char* level; } cases[] = {
-      {[] { LogTool::Norm("plain"); }, "info"},
-      {[] { LogTool::Warn("plain"); }, "warn"},
-      {[] { LogTool::Error("plain"); }, "error"},
-  };
-  for (const auto& c : cases) {
-    const std::string out = Captured(c.write);
-    EXPECT_NE(out.find(c.level), std::string::npos) << out;
-    EXPECT_NE(out.find("plain"), std::string::npos) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-  }
+  testing_support::ToolTestEngine engine;
+  LogTool::Norm("plain");
+  LogTool::Warn("plain");
+  LogTool::Error("plain");
+  const std::vector<std::pair<Log::Level, std::string>> expected{
+      {Log::Level::Info, "plain"}, {Log::Level::Warning, "plain"}, {Log::Level::Error, "plain"}};
+  EXPECT_EQ(engine.Lines(), expected);
 }
 
 TEST(LogTool, FormatFormsFillPlaceholders) {
-  const std::string out = Captured([] { LogTool::Warn("{0}-{1}", 1, 2); });
-  EXPECT_NE(out.find("warn"), std::string::npos) << out;
-  EXPECT_NE(out.find("1-2\n"), std::string::npos) << out;
-  EXPECT_NE(Captured([] { LogTool::Error("{0} of {1}", "服务", 3.5); }).find("服务 of 3.5"),
-            std::string::npos);
+  testing_support::ToolTestEngine engine;
+  LogTool::Warn("{0}-{1}", 1, 2);
+  LogTool::Error("{0} of {1}", "服务", 3.5);
+  LogTool::Norm("{0} then {1}", "one");
+  const std::vector<std::pair<Log::Level, std::string>> expected{
+      {Log::Level::Warning, "1-2"},
+      {Log::Level::Error, "服务 of 3.5"},
+      {Log::Level::Info, "one then {1}"}};
+  EXPECT_EQ(engine.Lines(), expected);
 }
 
 }  // namespace

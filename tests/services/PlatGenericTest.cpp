@@ -3,6 +3,7 @@
 #include "platform/AndroidPlayer.h"
 #include "platform/Clipboard.h"
 #include "services/AdrContext.h"
+#include "foundation/ToolTestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,13 @@ class PlatGenericTest : public ::testing::Test {
     tess::AdrContext::ResetInstance();
   }
 
-  static int ErrorLines(const std::string& out) {
-    int count = 0;
-    for (std::size_t at = out.find("error"); at != std::string::npos; at = out.find("error", at + 1)) {
-      ++count;
-    }
-    return count;
+  int Errors() {
+    const int n = engine_.Count(engine::Log::Level::Error);
+    engine_.ClearLines();
+    return n;
   }
+
+  testing_support::ToolTestEngine engine_;
 };
 
 TEST_F(PlatGenericTest, CopyTextReachesTheClipboard) {
@@ -61,32 +62,31 @@ TEST_F(PlatGenericTest, CheckAppAnswersByWhatThePlatformKnows) {
   auto packages = std::make_shared<FakePackages>();
   packages->installed = {"com.example.game"};
 
-  testing::internal::CaptureStderr();
   EXPECT_EQ(PlatGeneric::CheckApp("com.example.game"), 0);  // no package manager on a desktop
-  EXPECT_EQ(ErrorLines(testing::internal::GetCapturedStderr()), 1);
+  EXPECT_EQ(Errors(), 1);
 
   platform::AndroidPlayer::Instance().currentActivity()->SetPackageManager(packages);
-  testing::internal::CaptureStderr();
   EXPECT_EQ(PlatGeneric::CheckApp("com.example.game"), 1);
-  EXPECT_EQ(ErrorLines(testing::internal::GetCapturedStderr()), 0);
+  EXPECT_EQ(Errors(), 0);
 
-  testing::internal::CaptureStderr();
   EXPECT_EQ(PlatGeneric::CheckApp("com.example.other"), -1);
-  EXPECT_EQ(ErrorLines(testing::internal::GetCapturedStderr()), 1);
+  EXPECT_EQ(Errors(), 1);
 
   platform::AndroidPlayer::Instance().SetReachable(false);
-  testing::internal::CaptureStderr();
   EXPECT_EQ(PlatGeneric::CheckApp("com.example.game"), 0);
-  EXPECT_EQ(ErrorLines(testing::internal::GetCapturedStderr()), 1);
+  EXPECT_EQ(Errors(), 1);
 }
 
 TEST_F(PlatGenericTest, NoBridgeNeverRaises) {
   platform::AndroidPlayer::Instance().SetReachable(false);
-  testing::internal::CaptureStderr();
   EXPECT_NO_THROW(PlatGeneric::CopyText("x"));
   EXPECT_FALSE(PlatGeneric::JoinQQ("key", "uid"));
   EXPECT_FALSE(tess::AdrContext::Instance().RunOnUIThread([] {}));
-  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(PlatGenericTest, ExitAppEndsTheFrameLoop) {
+  PlatGeneric::ExitApp();
+  EXPECT_TRUE(engine::Engine::Instance().quitRequested());
 }
 
 TEST_F(PlatGenericTest, OpenTimeIsTheProcessStart) {
