@@ -1,5 +1,7 @@
 #include "foundation/StorageTool.h"
 
+#include "engine/DataFolder.h"
+
 #include "foundation/ToolTestEngine.h"
 #include "platform/ImageFile.h"
 
