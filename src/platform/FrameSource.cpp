@@ -1,22 +1,12 @@
 #include "platform/FrameSource.h"
 
+#include "platform/InstanceSlot.h"
+
 namespace platform {
 
-namespace {
+FrameSource& FrameSource::Instance() { return InstanceSlot<FrameSource>::Get(); }
 
-std::unique_ptr<FrameSource>& Slot() {
-  static std::unique_ptr<FrameSource> instance;
-  return instance;
-}
-
-}  // namespace
-
-FrameSource& FrameSource::Instance() {
-  if (!Slot()) ResetInstance();
-  return *Slot();
-}
-
-void FrameSource::ResetInstance() { Slot() = std::make_unique<FrameSource>(); }
+void FrameSource::ResetInstance() { InstanceSlot<FrameSource>::Reset(); }
 
 std::optional<Image> FrameSource::ReadLastFrame() const {
   if (!reader_) return std::nullopt;
