@@ -118,6 +118,10 @@ void Audio::Poll() {
   if (g_music_finished.exchange(false) && impl_->finished) impl_->finished();
 }
 
+void Audio::PollIfOpen() {
+  if (Slot()) Slot()->Poll();
+}
+
 bool Audio::PlayEffect(const std::string& file) {
   if (!impl_->ready) return false;
   auto it = impl_->chunks.find(file);

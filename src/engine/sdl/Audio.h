@@ -30,6 +30,8 @@ class Audio {
   // Called from the frame loop (never from the audio thread) once a track has ended by itself.
   void OnMusicFinished(std::function<void()> listener);
   void Poll();
+  // Polls the instance when there is one, without opening the audio device for it.
+  static void PollIfOpen();
 
   bool PlayEffect(const std::string& file);
   void StopEffect();

@@ -20,6 +20,8 @@ namespace {
 constexpr int kPadding = 1;
 
 std::unique_ptr<Fonts>& Slot() {
+  // The image store holds the atlas: make it first so that it goes last at exit.
+  ImageStore::Instance();
   static std::unique_ptr<Fonts> fonts;
   return fonts;
 }

@@ -17,13 +17,13 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-Color32 Color::ToBytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Color32 ToBytes(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-Color Color::FromBytes(Color32 c) {
+Color FromBytes(Color32 c) {
   return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
-std::optional<Color> Color::Parse(std::string_view hex) {
+std::optional<Color> ParseColor(std::string_view hex) {
   if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
   if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
   std::uint8_t bytes[4] = {0, 0, 0, 255};
@@ -36,8 +36,8 @@ std::optional<Color> Color::Parse(std::string_view hex) {
   return FromBytes({bytes[0], bytes[1], bytes[2], bytes[3]});
 }
 
-Color32 Multiply(Color32 c, Color tint) {
-  const Color32 t = tint.ToBytes();
+Color32 Multiply(Color32 c, const Color& tint) {
+  const Color32 t = ToBytes(tint);
   auto mul = [](std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
   };

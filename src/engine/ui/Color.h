@@ -1,9 +1,11 @@
 #pragma once
-// Colours: float RGBA for components and layouts, bytes for vertices.
+// Colours: the engine's float RGBA for components and layouts, bytes for vertices.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "engine/Color.h"
 
 namespace engine::ui {
 
@@ -12,18 +14,11 @@ struct Color32 {
   bool operator==(const Color32&) const = default;
 };
 
-struct Color {
-  float r = 1, g = 1, b = 1, a = 1;
-  bool operator==(const Color&) const = default;
-
-  Color32 ToBytes() const;
-  static Color FromBytes(Color32 c);
-  // "#RRGGBB" or "#RRGGBBAA"; anything else gives nothing.
-  static std::optional<Color> Parse(std::string_view hex);
-  Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-};
-
-// Multiplies two colours channel by channel (tint times vertex colour, group alpha).
-Color32 Multiply(Color32 c, Color tint);
+Color32 ToBytes(const Color& c);
+Color FromBytes(Color32 c);
+// "#RRGGBB" or "#RRGGBBAA"; anything else gives nothing.
+std::optional<Color> ParseColor(std::string_view hex);
+// Multiplies two colours channel by channel (a vertex colour times a tint).
+Color32 Multiply(Color32 c, const Color& tint);
 
 }  // namespace engine::ui

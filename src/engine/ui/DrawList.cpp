@@ -2,7 +2,7 @@
 
 namespace engine::ui {
 
-void DrawList::Add(const Mesh& mesh, const Rect& clip, float alpha) {
+void DrawList::Add(const Mesh& mesh, const ScreenRect& clip, float alpha) {
   if (mesh.vertices.empty() || clip.Empty() || alpha <= 0) return;
   const std::size_t first = vertices_.size();
   vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());

@@ -10,7 +10,7 @@ namespace engine::ui {
 
 struct DrawCommand {
   int texture = 0;
-  Rect clip;          // canvas units; never empty for a drawn command
+  ScreenRect clip;          // canvas units; never empty for a drawn command
   std::size_t first = 0;  // first vertex in DrawList::vertices
   std::size_t count = 0;  // number of vertices, a multiple of four
 };
@@ -22,7 +22,7 @@ class DrawList {
 
   // Appends the mesh's quads under clip, tinted by alpha; merges with the previous command when
   // texture and clip agree.
-  void Add(const Mesh& mesh, const Rect& clip, float alpha = 1.0f);
+  void Add(const Mesh& mesh, const ScreenRect& clip, float alpha = 1.0f);
   void Clear();
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }

@@ -7,7 +7,7 @@ struct PointerEvent {
   enum class Type { Down, Move, Up, Wheel };
   Type type = Type::Move;
   float x = 0, y = 0;   // window pixels (or canvas units when the front end says so)
-  float wheel = 0;      // wheel steps, positive away from the player (scrolls content down)
+  float wheel = 0;      // wheel steps, positive away from the player (back towards the top)
   int pointer = 0;      // 0 for the mouse, touch fingers from 1
 };
 

@@ -28,7 +28,7 @@ std::optional<Color> NamedColor(std::string_view name) {
   for (const Named& n : kNames) {
     if (n.name == name) return n.color;
   }
-  return Color::Parse(name);
+  return ParseColor(name);
 }
 
 // Applies the tag in body (the text between < and >) and returns true, or false when it is not one

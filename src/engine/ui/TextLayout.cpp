@@ -138,8 +138,8 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextStyle& style
       const StyledChar& c = chars[k];
       const sdl::GlyphInfo& g = fonts.Glyph(c.code, c.size, c.bold);
       if (g.w > 0) {
-        const Rect pos{std::round(x + g.left), std::round(baseline - g.top), g.w, g.h};
-        result.mesh.AddQuad(pos, {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, c.color.ToBytes());
+        const ScreenRect pos{std::round(x + g.left), std::round(baseline - g.top), g.w, g.h};
+        result.mesh.AddQuad(pos, {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, ToBytes(c.color));
         result.quad_char.push_back(static_cast<int>(k));
       }
       x += g.advance;

@@ -39,7 +39,7 @@ TEST(RichText, KnownTagsStyleAndUnknownTagsShowAsText) {
     }
   }
   const auto red = ParseRichText("<color=#A5352A>红</color>", 30, false, Color{});
-  EXPECT_EQ(red[0].color.ToBytes(), (Color32{0xA5, 0x35, 0x2A, 0xFF}));
+  EXPECT_EQ(ToBytes(red[0].color), (Color32{0xA5, 0x35, 0x2A, 0xFF}));
 }
 
 TEST(TextLayout, WrapsChineseToTheBoxAndAligns) {
