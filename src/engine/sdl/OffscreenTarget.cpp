@@ -35,11 +35,15 @@ OffscreenTarget::OffscreenTarget(int width, int height) : impl_(std::make_unique
 }
 
 OffscreenTarget::~OffscreenTarget() {
+  if (!impl_) return;
   impl_->drawer.reset();
   impl_->renderer.reset();
 }
 
-bool OffscreenTarget::IsReady() const { return impl_->drawer != nullptr; }
+OffscreenTarget::OffscreenTarget(OffscreenTarget&&) noexcept = default;
+OffscreenTarget& OffscreenTarget::operator=(OffscreenTarget&&) noexcept = default;
+
+bool OffscreenTarget::IsReady() const { return impl_ && impl_->drawer != nullptr; }
 int OffscreenTarget::Width() const { return impl_->surface ? impl_->surface->w : 0; }
 int OffscreenTarget::Height() const { return impl_->surface ? impl_->surface->h : 0; }
 

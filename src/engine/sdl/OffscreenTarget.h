@@ -17,6 +17,8 @@ class OffscreenTarget {
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+  OffscreenTarget(OffscreenTarget&&) noexcept;
+  OffscreenTarget& operator=(OffscreenTarget&&) noexcept;
 
   bool IsReady() const;
   int Width() const;
