@@ -65,3 +65,24 @@ TEST(StorageTool, FailuresAnswerFalseAndLog) {
 }
 
 }  // namespace
+
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+TEST(StorageTool, IconExportFromASprite) {
+  testing_support::ToolTestEngine engine;
+  const auto sprite = engine::ui::Sprites::Load("Sprite/head_1");
+  ASSERT_TRUE(sprite);
+  const auto pixels = platform::ImageFile::FromStore(sprite->image);
+  ASSERT_TRUE(pixels);
+  const std::string path = StorageTool::DefaultPath() + "icon.png";
+  ASSERT_TRUE(StorageTool::SavePngCopy(path, &*pixels));
+  const auto back = platform::ImageFile::Load(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, static_cast<int>(sprite->width));
+  EXPECT_EQ(back->height, static_cast<int>(sprite->height));
+  EXPECT_FALSE(platform::ImageFile::FromStore(-5));
+}
+
+}  // namespace
