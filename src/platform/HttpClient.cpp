@@ -77,7 +77,7 @@ struct HttpClient::Impl {
   void Finish(HttpTransfer::State& state, CURLcode code) {
     HttpResult& r = state.result;
     curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &r.status);
-    if (state.overflow) {
+    if (state.overflow || code == CURLE_FILESIZE_EXCEEDED) {
       r.error = "reply body exceeds " + std::to_string(state.maxBody) + " bytes";
     } else if (code != CURLE_OK) {
       r.error = state.errorBuffer[0] ? TrimLine(state.errorBuffer) : curl_easy_strerror(code);
