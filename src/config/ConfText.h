@@ -11,6 +11,8 @@ namespace tess {
 class ConfText {
  public:
   static std::optional<std::string> Load(std::string_view path);
+  // Test seam: read resources from another folder ("" restores the packaged assets).
+  static void SetRoot(std::string root);
 };
 
 }  // namespace tess
