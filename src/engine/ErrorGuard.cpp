@@ -1,0 +1,29 @@
+#include "engine/ErrorGuard.h"
+
+#include <boost/stacktrace.hpp>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+std::string StackTrace() {
+  std::ostringstream text;
+  text << boost::stacktrace::stacktrace();
+  return text.str();
+}
+
+void ReportException(const std::string& where, std::exception_ptr error) {
+  std::string message = "unknown exception";
+  try {
+    std::rethrow_exception(std::move(error));
+  } catch (const std::exception& e) {
+    message = e.what();
+  } catch (...) {
+  }
+  std::ostringstream text;
+  text << where << ": " << message << "\n" << StackTrace();
+  Log::Error(text.str());
+}
+
+}  // namespace engine
