@@ -1,5 +1,6 @@
 #pragma once
-// A fresh configuration store over a temporary asset folder of small inline tables.
+// A fresh configuration store over a temporary asset folder of small inline tables, on a fresh
+// headless engine (its own settings store).
 
 #include <gtest/gtest.h>
 
@@ -9,28 +10,27 @@
 #include <string_view>
 
 #include "config/ConfManager.h"
-#include "config/ConfText.h"
+#include "config/LanguageTool.h"
+#include "engine/Resources.h"
+#include "support/TestEngine.h"
 
 namespace tess {
 
 class ConfFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "conf-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ConfText::SetRoot(root_.string());
+    root_ = game_.TempDir("assets");
+    engine::Resources::SetRoot(root_);
     ConfManager::ResetInstance();
+    LanguageTool::Reset();
   }
 
   void TearDown() override {
-    ConfText::SetRoot("");
     ConfManager::ResetInstance();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    LanguageTool::Reset();
   }
 
-  // Writes assets/Config/<path>.json, e.g. Table("Story1/career_item", "[...]").
+  // Writes Config/<path>.json, e.g. Table("S1/career_item", "[...]").
   void Table(std::string_view path, std::string_view json) {
     const auto file = root_ / "Config" / (std::string(path) + ".json");
     std::filesystem::create_directories(file.parent_path());
@@ -42,6 +42,7 @@ class ConfFixture : public ::testing::Test {
 
   ConfManager& Conf() { return ConfManager::Instance(); }
 
+  TestEngine game_;
   std::filesystem::path root_;
 };
 

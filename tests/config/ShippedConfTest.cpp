@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/ConfManager.h"
-#include "config/ConfText.h"
+#include "engine/Resources.h"
 #include "foundation/JsonText.h"
 #include "foundation/Record.h"
 
@@ -20,7 +20,7 @@ namespace {
 class ShippedConf : public ::testing::Test {
  protected:
   void SetUp() override {
-    ConfText::SetRoot("");
+    engine::Resources::SetRoot({});
     ConfManager::ResetInstance();
     Conf().LoadStartup();
     story_ = Conf().GetConstInt("DefaultStartStory");
@@ -33,9 +33,8 @@ class ShippedConf : public ::testing::Test {
   // Every way a shipped table can be wrong that the loader forgives.
   static void CheckTable(const ConfTable& table, const std::string& folder) {
     const std::string path = "Config/" + folder + std::string(table.name);
-    const auto text = ConfText::Load(path);
-    ASSERT_TRUE(text) << path << " is missing";
-    const auto parsed = JsonText::Parse(*text);
+    ASSERT_TRUE(engine::Resources::Exists(path)) << path << " is missing";
+    const auto parsed = JsonText::Parse(engine::Resources::LoadText(path));
     ASSERT_TRUE(parsed && parsed->IsArray()) << path << " is not a JSON array";
     const auto names = table.members();
     const std::set<std::string_view> known(names.begin(), names.end());
