@@ -30,13 +30,15 @@ class Record;
 class ConfManager;
 
 // One table the store loads: its resource name, whether a story load keeps what it holds, how its
-// indexes are emptied, how one row is filed, and the members its rows may carry.
+// indexes are emptied, how one row is filed, the members its rows may carry, and a made-up row
+// (ConfSample) for benchmarks and tools.
 struct ConfTable {
   std::string_view name;
   bool merged = false;
   void (*clear)(ConfManager&) = nullptr;
   void (*file)(ConfManager&, const Record* row) = nullptr;
   std::vector<std::string_view> (*members)() = nullptr;
+  Record (*sample)(int index) = nullptr;
 };
 
 class ConfManager {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ConfFixture.h"
 #include "config/ConfManager.h"
+#include "foundation/Record.h"
 
 namespace tess {
 namespace {
@@ -170,6 +172,32 @@ TEST_F(ConfManagerTest, GroupedIndexesKeepFileOrder) {
   EXPECT_EQ(flows.at(-4).size(), 2u);
   EXPECT_EQ(flows.at(-4)[1]->info, "b");
   EXPECT_EQ(flows.at(2)[0]->info, "c");
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+TEST_F(ConfManagerTest, EveryTableFilesItsSampleRowsClean) {
+  for (const auto* tables : {&ConfManager::StartupTables(), &ConfManager::StoryTables()}) {
+    for (const ConfTable& table : *tables) {
+      table.clear(Conf());
+      for (int i = 0; i < 4; ++i) {
+        const Record row = table.sample(i);
+        table.file(Conf(), &row);
+        for (const auto& [member, value] : row.Object()->Members()) {
+          const auto names = table.members();
+          EXPECT_NE(std::find(names.begin(), names.end(), member), names.end()) << table.name << " " << member;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(Conf().Problems().empty());
+  EXPECT_EQ(Conf().ConstInts.size(), 4u);
+  EXPECT_EQ(Conf().achiveItem.size(), 4u);
+  EXPECT_EQ(Conf().EventWork1s.size(), 4u);
 }
 
 }  // namespace
