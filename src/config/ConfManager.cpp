@@ -344,14 +344,14 @@ const std::string& ConfManager::GetConstStr(std::string_view key) const {
   return found != ConstStrs.end() ? found->second : empty;
 }
 
-const FormInfo& ConfManager::GetForm(std::string_view key) const {
-  static const FormInfo empty;
+ConfPtr<FormInfo> ConfManager::GetForm(std::string_view key) const {
+  static const ConfPtr<FormInfo> empty = std::make_shared<const FormInfo>();
   const auto found = FormInfos.find(key);
   if (found == FormInfos.end() || !found->second) {
     engine::Log::Error("ConfManager: no popup template \"" + std::string(key) + "\" in form_info");
     return empty;
   }
-  return *found->second;
+  return found->second;
 }
 
 }  // namespace tess

@@ -70,8 +70,9 @@ class ConfManager {
   int GetConstInt(std::string_view key) const;
   const std::string& GetConstStr(std::string_view key) const;
 
-  // The template of a popup; a key without a row logs an error and gives an empty template.
-  const FormInfo& GetForm(std::string_view key) const;
+  // The template of a popup, never null: a key without a row logs an error and gives an empty
+  // template. Shared, so a handler may keep it across a later story load.
+  ConfPtr<FormInfo> GetForm(std::string_view key) const;
 
   // A row that could not be filed: logged with the table path and row index, and kept here so
   // the data check can fail on it.

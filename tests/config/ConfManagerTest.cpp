@@ -8,6 +8,7 @@
 #include "ConfFixture.h"
 #include "config/ConfManager.h"
 #include "foundation/Record.h"
+#include "support/LogCapture.h"
 
 namespace tess {
 namespace {
@@ -109,21 +110,25 @@ TEST_F(ConfManagerTest, ASecondStoryLoadReplacesListsAndKeepsMergedTemplates) {
   Conf().LoadStory(1);
   ASSERT_EQ(Conf().achiveItem.size(), 2u);
   EXPECT_EQ(Conf().achiveItem[0]->id, 3);
-  EXPECT_EQ(Conf().GetForm("A").title, "story A");
-  EXPECT_EQ(Conf().GetForm("B").title, "start B");
+  const ConfPtr<FormInfo> kept = Conf().GetForm("A");
+  EXPECT_EQ(kept->title, "story A");
+  EXPECT_EQ(Conf().GetForm("B")->title, "start B");
   Conf().LoadStory(2);
   ASSERT_EQ(Conf().achiveItem.size(), 1u);
   EXPECT_EQ(Conf().achiveItem[0]->id, 9);
-  EXPECT_EQ(Conf().GetForm("A").title, "story A");  // merged: what story 1 put there stays
+  EXPECT_EQ(Conf().GetForm("A")->title, "story A");  // merged: what story 1 put there stays
+  EXPECT_EQ(kept->title, "story A");
 }
 
-TEST_F(ConfManagerTest, UnknownStoryChangesNothing) {
+TEST_F(ConfManagerTest, UnknownStoryIsLoggedAndChangesNothing) {
   OneStory();
   Table("S1/func_item", R"([{"id": 4}])");
   Conf().LoadStartupStep(5);
   Conf().LoadStory(1);
+  const LogCapture log;
   Conf().LoadStory(9);
   EXPECT_EQ(Conf().FuncItems.count(4), 1u);
+  EXPECT_EQ(log.Count("no story 9"), 1u);
 }
 
 TEST_F(ConfManagerTest, ElementsThatAreNotObjectsFileDefaultRecords) {
@@ -149,11 +154,14 @@ TEST_F(ConfManagerTest, MissingOrBrokenTablesAreLoggedWithTheirPath) {
   EXPECT_EQ(problems[2], "Config/lang_info is not a JSON array");
 }
 
-TEST_F(ConfManagerTest, MissingTemplateGivesAnEmptyOne) {
+TEST_F(ConfManagerTest, MissingTemplateGivesAnEmptyOneAndALogLine) {
   Conf().LoadStartup();
-  const FormInfo& form = Conf().GetForm("NoSuchPopup");
-  EXPECT_EQ(form.title, "");
-  EXPECT_EQ(form.first, "");
+  const LogCapture log;
+  const ConfPtr<FormInfo> form = Conf().GetForm("NoSuchPopup");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->title, "");
+  EXPECT_EQ(form->first, "");
+  EXPECT_EQ(log.Count("NoSuchPopup"), 1u);
 }
 
 TEST_F(ConfManagerTest, GroupedIndexesKeepFileOrder) {
