@@ -87,16 +87,6 @@ Record& Record::operator=(const Record& other) {
   return *this;
 }
 
-Record& Record::operator=(Record&& other) noexcept {
-  if (this != &other) {
-    // Keep what this held alive until the move is done: other may live inside it.
-    Record old;
-    old.MoveFrom(*this);
-    MoveFrom(other);
-  }
-  return *this;
-}
-
 void Record::MoveResource(Record& other) noexcept {
   switch (other.kind_) {
     case RecordKind::Text:

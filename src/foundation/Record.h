@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -78,7 +79,17 @@ class Record {
   Record(const Record& other);
   Record(Record&& other) noexcept : long_(0) { MoveFrom(other); }
   Record& operator=(const Record& other);
-  Record& operator=(Record&& other) noexcept;
+  Record& operator=(Record&& other) noexcept {
+    if (this == &other) return *this;
+    if (!HoldsResource(kind_)) {
+      MoveFrom(other);
+    } else {
+      Record old;  // keeps what this held alive until the move is done: other may live inside it
+      old.MoveFrom(*this);
+      MoveFrom(other);
+    }
+    return *this;
+  }
   ~Record() { Destroy(); }
 
   static Record NewArray();
@@ -100,6 +111,13 @@ class Record {
   const std::string& AsText() const;
   // The text for changing in place, or nullptr when this is no text.
   std::string* MutableText() { return kind_ == RecordKind::Text ? &text_ : nullptr; }
+  // Makes this the text given and hands it out for changing in place.
+  std::string& SetText(std::string_view text) {
+    Destroy();
+    new (&text_) std::string(text);
+    kind_ = RecordKind::Text;
+    return text_;
+  }
   std::string ToText() const;
 
   // The decimal text of a double by the record rule: integral values below 10^15 in magnitude as
