@@ -24,7 +24,8 @@ constexpr int kSyntheticRows = 300;
 
 std::vector<std::string> Paths(const std::vector<ConfTable>& tables, const std::string& folder) {
   std::vector<std::string> paths;
-  for (const ConfTable& table : tables) paths.push_back("Config/" + folder + std::string(table.name));
+  for (const ConfTable& table : tables)
+    paths.push_back("Config/" + folder + std::string(table.name));
   return paths;
 }
 
@@ -54,7 +55,8 @@ class SyntheticAssets {
     for (const ConfTable& table : ConfManager::StoryTables()) {
       Record rows = Record::NewArray();
       for (int i = 0; i < kSyntheticRows; ++i) rows.Add(table.sample(i));
-      Write(config / "Synth" / (std::string(table.name) + ".json"), JsonText::Write(rows).value_or("[]"));
+      Write(config / "Synth" / (std::string(table.name) + ".json"),
+            JsonText::Write(rows).value_or("[]"));
     }
   }
   ~SyntheticAssets() {
@@ -70,7 +72,8 @@ class SyntheticAssets {
   std::filesystem::path root_;
 };
 
-// Time per load is the benchmark's own column (ms); this adds the throughput over the tables' bytes.
+// Time per load is the benchmark's own column (ms); this adds the throughput over the tables'
+// bytes.
 void Report(benchmark::State& state, std::int64_t bytes) {
   state.SetBytesProcessed(state.iterations() * bytes);
   state.counters["KiB"] = static_cast<double>(bytes) / 1024.0;
@@ -104,7 +107,8 @@ void BM_LoadDefaultStory(benchmark::State& state) {
   auto& conf = ConfManager::Instance();
   conf.LoadStartup();
   const int story = conf.GetConstInt("DefaultStartStory");
-  const auto bytes = Bytes(Texts(Paths(ConfManager::StoryTables(), conf.StoryItems.at(story)->conf + "/")));
+  const auto bytes =
+      Bytes(Texts(Paths(ConfManager::StoryTables(), conf.StoryItems.at(story)->conf + "/")));
   for (auto _ : state) conf.LoadStory(story);
   Report(state, bytes);
 }

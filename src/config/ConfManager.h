@@ -22,7 +22,7 @@
 namespace engine {
 class Component;
 class Routine;
-}
+}  // namespace engine
 
 namespace tess {
 

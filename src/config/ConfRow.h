@@ -34,25 +34,27 @@ struct ConfRow {
 #define TESS_CONF_MEMBER(field, ...) TESS_CONF_FIRST_STR(__VA_ARGS__ __VA_OPT__(, ) field)
 
 #define TESS_CONF_DECLARE(type, field, ...) type field{};
-#define TESS_CONF_READ(type, field, ...) ::tess::ConfField::Read(row, TESS_CONF_MEMBER(field, __VA_ARGS__), field);
-#define TESS_CONF_VISIT(type, field, ...) visit(std::string_view(TESS_CONF_MEMBER(field, __VA_ARGS__)), static_cast<type*>(nullptr));
+#define TESS_CONF_READ(type, field, ...) \
+  ::tess::ConfField::Read(row, TESS_CONF_MEMBER(field, __VA_ARGS__), field);
+#define TESS_CONF_VISIT(type, field, ...) \
+  visit(std::string_view(TESS_CONF_MEMBER(field, __VA_ARGS__)), static_cast<type*>(nullptr));
 
 // Base fields are read first (the base constructor), then the class's own in list order.
-#define TESS_CONF_RECORD(Class, Base, FIELDS)                                    \
-  struct Class : Base {                                                          \
-    FIELDS(TESS_CONF_DECLARE)                                                    \
-    Class() = default;                                                           \
-    explicit Class(const ::tess::Record* row) : Base(row) { FIELDS(TESS_CONF_READ) } \
-    template <typename Visit>                                                    \
-    static void VisitFields(Visit&& visit) {                                     \
-      Base::VisitFields(visit);                                                  \
-      FIELDS(TESS_CONF_VISIT)                                                    \
-    }                                                                            \
-    static std::vector<std::string_view> Members() {                             \
-      std::vector<std::string_view> names;                                       \
+#define TESS_CONF_RECORD(Class, Base, FIELDS)                                             \
+  struct Class : Base {                                                                   \
+    FIELDS(TESS_CONF_DECLARE)                                                             \
+    Class() = default;                                                                    \
+    explicit Class(const ::tess::Record* row) : Base(row) { FIELDS(TESS_CONF_READ) }      \
+    template <typename Visit>                                                             \
+    static void VisitFields(Visit&& visit) {                                              \
+      Base::VisitFields(visit);                                                           \
+      FIELDS(TESS_CONF_VISIT)                                                             \
+    }                                                                                     \
+    static std::vector<std::string_view> Members() {                                      \
+      std::vector<std::string_view> names;                                                \
       VisitFields([&names](std::string_view member, auto*) { names.push_back(member); }); \
-      return names;                                                              \
-    }                                                                            \
+      return names;                                                                       \
+    }                                                                                     \
   };
 
 // A record without fields of its own still needs the list argument.

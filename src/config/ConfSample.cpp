@@ -17,7 +17,9 @@ Record ConfSample::Value(std::string_view member, int index, int*) {
   return index % 9;
 }
 
-Record ConfSample::Value(std::string_view, int index, float*) { return 0.25f * static_cast<float>(index % 4); }
+Record ConfSample::Value(std::string_view, int index, float*) {
+  return 0.25f * static_cast<float>(index % 4);
+}
 
 Record ConfSample::Value(std::string_view member, int index, std::string*) {
   return "Sample_" + std::to_string(index) + "_" + std::string(member);

@@ -16,7 +16,9 @@ class ConfSample {
   template <typename T>
   static Record Row(int index) {
     Record row = Record::NewObject();
-    T::VisitFields([&](std::string_view member, auto* type) { row.Set(std::string(member), Value(member, index, type)); });
+    T::VisitFields([&](std::string_view member, auto* type) {
+      row.Set(std::string(member), Value(member, index, type));
+    });
     return row;
   }
 

@@ -48,7 +48,8 @@ TEST_F(ConfManagerTest, StoryConstantsMergeOverStartupOnes) {
 }
 
 TEST_F(ConfManagerTest, BadConstRowsAreSkippedAndLoadingGoesOn) {
-  Table("const_int", R"([{"key": "Bad", "value": "x"}, {"key": "Half", "value": 1.5}, {"value": "3"},
+  Table("const_int",
+        R"([{"key": "Bad", "value": "x"}, {"key": "Half", "value": 1.5}, {"value": "3"},
       7, {"key": "NoValue"}, {"key": "Good", "value": " 4 "}])");
   Table("prefac_info", R"([{"info": "Line1"}, {"text": "typo"}, {"info": "Line2"}])");
   Conf().LoadStartup();
@@ -58,7 +59,8 @@ TEST_F(ConfManagerTest, BadConstRowsAreSkippedAndLoadingGoesOn) {
   // Five bad const rows, one bad preface row, each named by table and row; plus the seven
   // start-up tables this fixture leaves out.
   int bad_rows = 0;
-  for (const auto& problem : Conf().Problems()) bad_rows += problem.find(" row ") != std::string::npos;
+  for (const auto& problem : Conf().Problems())
+    bad_rows += problem.find(" row ") != std::string::npos;
   EXPECT_EQ(bad_rows, 6);
   EXPECT_NE(Conf().Problems()[0].find("Config/const_int row 0"), std::string::npos);
 }
@@ -67,7 +69,8 @@ TEST_F(ConfManagerTest, LaterRowsReplaceEarlierOnesInBothIndexes) {
   OneStory();
   Table("S1/career_item", R"([{"id": 40100, "name": "first", "level": 401},
       {"id": 40101, "name": "other", "level": 401}, {"id": 40100, "name": "second", "level": 401}])");
-  Table("S1/figure_item", R"([{"id": 1, "name": "a", "sex": 1}, {"id": 1, "name": "b", "sex": 1}])");
+  Table("S1/figure_item",
+        R"([{"id": 1, "name": "a", "sex": 1}, {"id": 1, "name": "b", "sex": 1}])");
   Conf().LoadStartupStep(5);
   Conf().LoadStory(1);
   const auto& by_id = Conf().CareerItem1s;
@@ -166,9 +169,11 @@ TEST_F(ConfManagerTest, MissingTemplateGivesAnEmptyOneAndALogLine) {
 
 TEST_F(ConfManagerTest, GroupedIndexesKeepFileOrder) {
   OneStory();
-  Table("S1/master_sign", R"([{"id": 502, "force_lv": 3, "level": 2}, {"id": 501, "force_lv": 3, "level": 2},
+  Table("S1/master_sign",
+        R"([{"id": 502, "force_lv": 3, "level": 2}, {"id": 501, "force_lv": 3, "level": 2},
       {"id": 503, "force_lv": 3, "level": 3}])");
-  Table("S1/actvty_flow", R"([{"id": 10, "branch": -4, "info": "a"}, {"id": 10, "branch": -4, "info": "b"},
+  Table("S1/actvty_flow",
+        R"([{"id": 10, "branch": -4, "info": "a"}, {"id": 10, "branch": -4, "info": "b"},
       {"id": 10, "branch": 2, "info": "c"}])");
   Conf().LoadStartupStep(5);
   Conf().LoadStory(1);
@@ -197,7 +202,8 @@ TEST_F(ConfManagerTest, EveryTableFilesItsSampleRowsClean) {
         table.file(Conf(), &row);
         for (const auto& [member, value] : row.Object()->Members()) {
           const auto names = table.members();
-          EXPECT_NE(std::find(names.begin(), names.end(), member), names.end()) << table.name << " " << member;
+          EXPECT_NE(std::find(names.begin(), names.end(), member), names.end())
+              << table.name << " " << member;
         }
       }
     }
