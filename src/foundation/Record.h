@@ -31,12 +31,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace tess {
@@ -51,33 +52,50 @@ enum class RecordKind : std::uint8_t { Null, Bool, Int, Long, Float, Double, Tex
 
 class Record {
  public:
-  Record() = default;
-  Record(std::nullptr_t) {}
-  Record(bool value) : value_(value) {}
-  Record(char value) : value_(std::string(1, value)) {}
+  Record() noexcept : long_(0) {}
+  Record(std::nullptr_t) noexcept : long_(0) {}
+  Record(bool value) noexcept : kind_(RecordKind::Bool), bool_(value) {}
+  Record(char value) : kind_(RecordKind::Text), text_(1, value) {}
   template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  Record(T value) {
-    if constexpr (std::is_signed_v<T> && sizeof(T) <= sizeof(std::int32_t)) {
-      value_ = static_cast<std::int32_t>(value);
-    } else if constexpr (!std::is_signed_v<T> && sizeof(T) < sizeof(std::int32_t)) {
-      value_ = static_cast<std::int32_t>(value);
+  Record(T value) noexcept {
+    if constexpr ((std::is_signed_v<T> && sizeof(T) <= sizeof(std::int32_t)) ||
+                  (!std::is_signed_v<T> && sizeof(T) < sizeof(std::int32_t))) {
+      kind_ = RecordKind::Int;
+      int_ = static_cast<std::int32_t>(value);
     } else {
-      value_ = static_cast<std::int64_t>(value);
+      kind_ = RecordKind::Long;
+      long_ = static_cast<std::int64_t>(value);
     }
   }
-  Record(float value) : value_(value) {}
-  Record(double value) : value_(value) {}
-  Record(const char* text) : value_(std::string(text ? text : "")) {}
-  Record(std::string text) : value_(std::move(text)) {}
-  Record(std::string_view text) : value_(std::string(text)) {}
-  Record(RecordArrayPtr array);
-  Record(RecordObjectPtr object);
+  Record(float value) noexcept : kind_(RecordKind::Float), float_(value) {}
+  Record(double value) noexcept : kind_(RecordKind::Double), double_(value) {}
+  Record(const char* text) : kind_(RecordKind::Text), text_(text ? text : "") {}
+  Record(std::string text) noexcept : kind_(RecordKind::Text), text_(std::move(text)) {}
+  Record(std::string_view text) : kind_(RecordKind::Text), text_(text) {}
+  Record(RecordArrayPtr array) noexcept;
+  Record(RecordObjectPtr object) noexcept;
+
+  Record(const Record& other);
+  Record(Record&& other) noexcept : long_(0) { MoveFrom(other); }
+  Record& operator=(const Record& other);
+  Record& operator=(Record&& other) noexcept {
+    if (this == &other) return *this;
+    if (!HoldsResource(kind_)) {
+      MoveFrom(other);
+    } else {
+      Record old;  // keeps what this held alive until the move is done: other may live inside it
+      old.MoveFrom(*this);
+      MoveFrom(other);
+    }
+    return *this;
+  }
+  ~Record() { Destroy(); }
 
   static Record NewArray();
   static Record NewObject();
 
-  RecordKind Kind() const { return static_cast<RecordKind>(value_.index()); }
+  RecordKind Kind() const { return kind_; }
   bool IsNull() const { return Kind() == RecordKind::Null; }
   bool IsBool() const { return Kind() == RecordKind::Bool; }
   bool IsNumber() const;
@@ -91,6 +109,15 @@ class Record {
   float AsFloat() const;
   double AsDouble() const;
   const std::string& AsText() const;
+  // The text for changing in place, or nullptr when this is no text.
+  std::string* MutableText() { return kind_ == RecordKind::Text ? &text_ : nullptr; }
+  // Makes this the text given and hands it out for changing in place.
+  std::string& SetText(std::string_view text) {
+    Destroy();
+    new (&text_) std::string(text);
+    kind_ = RecordKind::Text;
+    return text_;
+  }
   std::string ToText() const;
 
   // The decimal text of a double by the record rule: integral values below 10^15 in magnitude as
@@ -98,6 +125,10 @@ class Record {
   static std::string NumberText(double value);
   static void AppendNumberText(std::string& out, double value);
   static void AppendLongText(std::string& out, std::int64_t value);
+  // The same into a buffer of kNumberChars bytes; gives the length.
+  static constexpr std::size_t kNumberChars = 32;
+  static std::size_t NumberChars(double value, char* out);
+  static std::size_t LongChars(std::int64_t value, char* out);
 
   // Containers.
   RecordArray* Array() const;
@@ -121,9 +152,35 @@ class Record {
   static const Record& NullRecord();
 
  private:
-  std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
-               RecordArrayPtr, RecordObjectPtr>
-      value_;
+  // Scalars are moved and dropped inline; texts and containers out of line.
+  static constexpr bool HoldsResource(RecordKind kind) { return kind >= RecordKind::Text; }
+  void Destroy() noexcept {
+    if (HoldsResource(kind_)) DestroyResource();
+    kind_ = RecordKind::Null;
+  }
+  void MoveFrom(Record& other) noexcept {  // into an empty (destroyed) this
+    if (HoldsResource(other.kind_)) {
+      MoveResource(other);
+    } else {
+      std::memcpy(&long_, &other.long_, sizeof long_);  // the widest scalar carries any other
+    }
+    kind_ = other.kind_;
+    other.kind_ = RecordKind::Null;
+  }
+  void DestroyResource() noexcept;
+  void MoveResource(Record& other) noexcept;
+
+  RecordKind kind_ = RecordKind::Null;
+  union {
+    bool bool_;
+    std::int32_t int_;
+    std::int64_t long_;
+    float float_;
+    double double_;
+    std::string text_;
+    RecordArrayPtr array_;
+    RecordObjectPtr object_;
+  };
 };
 
 // An ordered list of values.
