@@ -2,7 +2,6 @@
 
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
-#include "life/AccountConf.h"
 
 namespace tess::data {
 
@@ -52,7 +51,14 @@ Record ResultData::Pack() const {
   return table;
 }
 
-std::string ResultData::Name() const { return AccountConf::Text(fname) + AccountConf::Text(lname); }
+namespace {
+
+// Language keys show as themselves until the display texts are merged in.
+const std::string& DisplayText(const std::string& key) { return key; }
+
+}  // namespace
+
+std::string ResultData::Name() const { return DisplayText(fname) + DisplayText(lname); }
 
 int ResultData::GetScore(int kind) const {
   const auto found = scores.find(kind);

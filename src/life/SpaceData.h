@@ -15,13 +15,11 @@
 #include "life/ErrorCode.h"
 #include "storage/CheatInt.h"
 
+#include "config/GuestLevel.h"
+
 #include <tsl/ordered_set.h>
 
 #include <memory>
-
-namespace tess {
-struct GuestLevel;
-}
 
 namespace tess::data {
 

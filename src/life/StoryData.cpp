@@ -1,16 +1,22 @@
 #include "life/StoryData.h"
 
+#include "config/ConfManager.h"
 #include "engine/Log.h"
-#include "foundation/JsonText.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
-#include "life/AccountConf.h"
+#include "foundation/JsonText.h"
 #include "storage/StorageTool.h"
 
 #include <exception>
 #include <utility>
 
 namespace tess::data {
+
+namespace {
+
+int ConfiguredLimit() { return ConfManager::Instance().GetConstInt("StoryResultLimit"); }
+
+}  // namespace
 
 void StoryData::Init(int story_id) {
   if (story_id == story) return;
@@ -22,7 +28,7 @@ void StoryData::Init(int story_id) {
   memorys.clear();
   goodss.clear();
   results.clear();
-  limit = AccountConf::ResultLimit();
+  limit = ConfiguredLimit();
   try {
     const std::string text = StorageTool::LoadString(key);
     if (text.empty()) return;
@@ -47,7 +53,7 @@ void StoryData::Init(const Record& record) {
   DataParseTool::Parse(record, "limit", limit, 0);
   DataParseTool::Parse(record, "result", result, 0);
   StorageTool::Decode(record, "results", MakeInstance<ResultData>(), results);
-  if (limit == 0) limit = AccountConf::ResultLimit();
+  if (limit == 0) limit = ConfiguredLimit();
 }
 
 Record StoryData::Pack() const {

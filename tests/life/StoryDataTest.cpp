@@ -1,5 +1,6 @@
 #include "life/StoryData.h"
 
+#include "config/ConfManager.h"
 #include "foundation/JsonText.h"
 #include "storage/SaveFixture.h"
 #include "storage/StorageTool.h"
@@ -93,6 +94,18 @@ TEST_F(StoryDataTest, SwitchingStorySavesTheOldOneFirst) {
   const auto stored = JsonText::Parse(StorageTool::LoadString("story_1"));
   ASSERT_TRUE(stored && stored->IsObject());
   EXPECT_EQ((*stored)["results"].Size(), 1u);
+}
+
+TEST_F(StoryDataTest, MissingOrZeroLimitUsesTheConstant) {
+  ConfManager::Instance().ConstInts["StoryResultLimit"] = 2;
+  StorageTool::Save("story_2", std::string(R"({"limit":0, "result":4})"));
+  StoryData story;
+  story.Init(1);
+  EXPECT_EQ(story.Limit(), 2);
+  story.Init(2);
+  EXPECT_EQ(story.Limit(), 2);
+  for (int i = 0; i < 3; ++i) story.AddResult(Life(i));
+  EXPECT_EQ(Idents(story), (std::vector<int>{5, 6}));
 }
 
 TEST_F(StoryDataTest, NoLimitKeepsEveryLifeAndSaysSo) {

@@ -1,8 +1,9 @@
 #pragma once
 // Test fixture of the save store: a settings store of its own in a fresh temporary folder per
 // test, a Restart() that drops it unsaved and reopens the database as a new process would, and a
-// capture of log lines.
+// capture of log lines. The configuration store starts empty.
 
+#include "config/ConfManager.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -28,9 +29,11 @@ class SaveFixture : public ::testing::Test {
     engine::DataFolder::Override(folder_);
     engine::Log::ResetForTests();
     engine::Prefs::ResetInstance();
+    ConfManager::ResetInstance();
   }
 
   void TearDown() override {
+    ConfManager::ResetInstance();
     engine::Prefs::ResetInstance();
     engine::Log::ResetForTests();
     engine::DataFolder::Override({});
