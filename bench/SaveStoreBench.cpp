@@ -105,6 +105,7 @@ void BM_ForceSaveWholeLife(benchmark::State& state) {
     sections.push_back(std::make_unique<BenchSection>(store, "record", Chronicle()));
     sections.push_back(std::make_unique<BenchSection>(store, "Achievement", Record::NewObject()));
     int turn = 0;
+    std::size_t bytes = 0;
     for (auto _ : state) {
       year.Init(++turn);
       born.Init(turn);
@@ -116,8 +117,13 @@ void BM_ForceSaveWholeLife(benchmark::State& state) {
         section->Change();
         section->Save();
       }
+      bytes = 0;
+      for (const auto& unit : store.Pending()) {
+        if (const auto* text = std::get_if<std::string>(&unit.obj)) bytes += text->size();
+      }
       if (!store.ForceSave()) state.SkipWithError("the settings store refused the save");
     }
+    state.counters["bytes_per_save"] = static_cast<double>(bytes);
   }
   engine::Prefs::ResetInstance();
   engine::DataFolder::Override({});

@@ -50,26 +50,20 @@ class CheatString : public CheatKey {
   void SetValue(const std::string& value) const { StorageTool::Save(key, value); }
 };
 
-class CheatSet : public CheatKey {
+// A set or map of ints kept as JSON text; reading gives what could be parsed (failures logged).
+template <class Container>
+class CheatCoded : public CheatKey {
  public:
   using CheatKey::CheatKey;
-  StorageTool::IntSet Value() const {
-    StorageTool::IntSet value;
+  Container Value() const {
+    Container value;
     StorageTool::Load(key, value);
     return value;
   }
-  void SetValue(const StorageTool::IntSet& value) const { StorageTool::Save(key, value); }
+  void SetValue(const Container& value) const { StorageTool::Save(key, value); }
 };
 
-class CheatDict : public CheatKey {
- public:
-  using CheatKey::CheatKey;
-  StorageTool::IntMap Value() const {
-    StorageTool::IntMap value;
-    StorageTool::Load(key, value);
-    return value;
-  }
-  void SetValue(const StorageTool::IntMap& value) const { StorageTool::Save(key, value); }
-};
+using CheatSet = CheatCoded<StorageTool::IntSet>;
+using CheatDict = CheatCoded<StorageTool::IntMap>;
 
 }  // namespace tess::data

@@ -26,6 +26,18 @@ std::optional<Record> StoredJson(const std::string& key, bool want_object) {
   return value;
 }
 
+// Adds the entries of the stored array or object; what was added before a failure stays.
+template <class Container>
+void LoadCoded(const std::string& key, Container& value, bool want_object) {
+  try {
+    if (const std::optional<Record> stored = StoredJson(key, want_object)) {
+      DataCodeTool::Decode(*stored, value);
+    }
+  } catch (const std::exception& error) {
+    StorageTool::LogFailure(error);
+  }
+}
+
 void SaveRecord(const std::string& key, const Record& value) {
   const std::optional<std::string> text = JsonText::Write(value);
   if (!text) {
@@ -74,25 +86,9 @@ float StorageTool::LoadFloat(const std::string& key) { return Settings().GetFloa
 
 std::string StorageTool::LoadString(const std::string& key) { return Settings().GetString(key, ""); }
 
-void StorageTool::Load(const std::string& key, IntSet& value) {
-  try {
-    if (const std::optional<Record> array = StoredJson(key, false)) {
-      DataCodeTool::Decode(*array, value);
-    }
-  } catch (const std::exception& error) {
-    LogFailure(error);
-  }
-}
+void StorageTool::Load(const std::string& key, IntSet& value) { LoadCoded(key, value, false); }
 
-void StorageTool::Load(const std::string& key, IntMap& value) {
-  try {
-    if (const std::optional<Record> object = StoredJson(key, true)) {
-      DataCodeTool::Decode(*object, value);
-    }
-  } catch (const std::exception& error) {
-    LogFailure(error);
-  }
-}
+void StorageTool::Load(const std::string& key, IntMap& value) { LoadCoded(key, value, true); }
 
 std::int64_t StorageTool::ParseLong(std::string_view text) {
   std::int64_t value = 0;

@@ -119,14 +119,18 @@ class StorageTool {
  private:
   template <class T>
   static std::shared_ptr<T> ReadUnit(const InstanceEvent<T>& factory, const Record& value);
+  template <class Sequence>
+  static void EncodeSequence(Record* table, std::string_view key, const Sequence* items);
+  template <class T, class Sequence, class Add>
+  static void DecodeSequence(const Record* table, std::string_view key,
+                             const InstanceEvent<T>& factory, Sequence* items, Add add);
 };
 
-template <class T>
-void StorageTool::Encode(Record* table, std::string_view key,
-                         const std::vector<std::shared_ptr<T>>* list) {
-  if (!table || key.empty() || !list) return;
+template <class Sequence>
+void StorageTool::EncodeSequence(Record* table, std::string_view key, const Sequence* items) {
+  if (!table || key.empty() || !items) return;
   Record array = Record::NewArray();
-  for (const auto& item : *list) {
+  for (const auto& item : *items) {
     if (item) array.Add(item->Pack());
   }
   table->Set(std::string(key), std::move(array));
@@ -134,13 +138,14 @@ void StorageTool::Encode(Record* table, std::string_view key,
 
 template <class T>
 void StorageTool::Encode(Record* table, std::string_view key,
+                         const std::vector<std::shared_ptr<T>>* list) {
+  EncodeSequence(table, key, list);
+}
+
+template <class T>
+void StorageTool::Encode(Record* table, std::string_view key,
                          const tsl::ordered_set<std::shared_ptr<T>>* set) {
-  if (!table || key.empty() || !set) return;
-  Record array = Record::NewArray();
-  for (const auto& item : *set) {
-    if (item) array.Add(item->Pack());
-  }
-  table->Set(std::string(key), std::move(array));
+  EncodeSequence(table, key, set);
 }
 
 template <class T>
@@ -162,31 +167,32 @@ std::shared_ptr<T> StorageTool::ReadUnit(const InstanceEvent<T>& factory, const 
   return item;
 }
 
-template <class T>
-void StorageTool::Decode(const Record* table, std::string_view key,
-                         const InstanceEvent<T>& factory, std::vector<std::shared_ptr<T>>* list) {
-  if (!list) return;
-  list->clear();
+template <class T, class Sequence, class Add>
+void StorageTool::DecodeSequence(const Record* table, std::string_view key,
+                                 const InstanceEvent<T>& factory, Sequence* items, Add add) {
+  if (!items) return;
+  items->clear();
   if (!table || !table->IsObject()) return;
   const Record* array = table->Find(key);
   if (!array || !array->IsArray()) return;
   for (const Record& value : array->Array()->Items()) {
-    if (auto item = ReadUnit(factory, value)) list->push_back(std::move(item));
+    if (auto item = ReadUnit(factory, value)) add(*items, std::move(item));
   }
+}
+
+template <class T>
+void StorageTool::Decode(const Record* table, std::string_view key,
+                         const InstanceEvent<T>& factory, std::vector<std::shared_ptr<T>>* list) {
+  DecodeSequence(table, key, factory, list,
+                 [](auto& items, std::shared_ptr<T> item) { items.push_back(std::move(item)); });
 }
 
 template <class T>
 void StorageTool::Decode(const Record* table, std::string_view key,
                          const InstanceEvent<T>& factory,
                          tsl::ordered_set<std::shared_ptr<T>>* set) {
-  if (!set) return;
-  set->clear();
-  if (!table || !table->IsObject()) return;
-  const Record* array = table->Find(key);
-  if (!array || !array->IsArray()) return;
-  for (const Record& value : array->Array()->Items()) {
-    if (auto item = ReadUnit(factory, value)) set->insert(std::move(item));
-  }
+  DecodeSequence(table, key, factory, set,
+                 [](auto& items, std::shared_ptr<T> item) { items.insert(std::move(item)); });
 }
 
 template <class T>
