@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,32 @@ std::vector<std::string> PendingKeys(const StorageMgr& store) {
   for (const auto& unit : store.Pending()) keys.push_back(unit.key);
   return keys;
 }
+
+// The slot as a life lays it out: three int sections and five JSON sections.
+struct LifeSlot {
+  explicit LifeSlot(StorageMgr& store) : store(store) {
+    for (const char* name : {"world", "family", "master", "record", "Achievement"}) {
+      tables.push_back(std::make_unique<TableSection>(store, name));
+    }
+  }
+  void Save() {
+    for (StorageInt* section : {&year, &born, &story}) section->Save();
+    for (auto& table : tables) table->Save();
+    store.ForceSave();
+  }
+  void Load() {
+    for (StorageInt* section : {&year, &born, &story}) section->Load();
+    for (auto& table : tables) table->Load();
+  }
+  StorageMgr& store;
+  StorageInt year{nullptr, store, "year"};
+  StorageInt born{nullptr, store, "born"};
+  StorageInt story{nullptr, store, "story"};
+  std::vector<std::unique_ptr<TableSection>> tables;
+};
+
+const std::vector<std::string> kLifeKeys{"year", "born", "story", "world", "family", "master",
+                                         "record", "Achievement"};
 
 using StorageMgrTest = SaveFixture;
 
@@ -68,36 +95,61 @@ TEST_F(StorageMgrTest, ExistsOnlyAfterFirstFlushAndUntilDelete) {
   store.Delete();
   EXPECT_FALSE(StorageMgr::Exist(3));
   EXPECT_FALSE(Settings().HasKey("3_year"));
+  Restart();  // the erase is durable too
+  EXPECT_FALSE(StorageMgr::Exist(3));
+}
+
+TEST_F(StorageMgrTest, DeleteLeavesNoKeyOfTheSlot) {
+  StorageMgr store;
+  store.Init(0, true);
+  LifeSlot life(store);
+  life.Save();
+  for (const std::string& key : kLifeKeys) EXPECT_TRUE(Settings().HasKey("0_" + key)) << key;
+  store.Delete();
+  Restart();
+  for (const std::string& key : kLifeKeys) EXPECT_FALSE(Settings().HasKey("0_" + key)) << key;
+  EXPECT_FALSE(Settings().HasKey("0_keys"));
 }
 
 TEST_F(StorageMgrTest, LifeSurvivesRestartKeyForKey) {
+  std::vector<std::string> written;
   {
     StorageMgr store;
     store.Init(0, true);
-    StorageInt year(nullptr, store, "year");
-    TableSection master(store, "master");
-    year.Init(1234);
-    master.Set("name", Record("中文"));
-    master.Set("props", Record::NewArray());
-    year.Save();
-    master.Save();
-    EXPECT_FALSE(year.Changed());
-    EXPECT_FALSE(master.Changed());
-    store.ForceSave();
+    LifeSlot life(store);
+    life.year.Init(1234);
+    life.born.Init(3);
+    life.story.Init(1);
+    for (std::size_t i = 0; i < life.tables.size(); ++i) {
+      life.tables[i]->Set("name", Record("中文"));
+      life.tables[i]->Set("n", Record(static_cast<int>(i)));
+    }
+    life.tables[1]->Set("costars", *JsonText::Parse(R"({"1":{"ident":1}, "2":{"ident":2}})"));
+    life.Save();
+    for (const std::string& key : kLifeKeys) {
+      written.push_back(key == "year" || key == "born" || key == "story"
+                            ? std::to_string(Settings().GetInt("0_" + key))
+                            : Settings().GetString("0_" + key));
+    }
   }
   Restart();
   StorageMgr store;
   store.Init(0, false);
-  EXPECT_EQ(store.Keys().size(), 2u);
-  EXPECT_TRUE(store.Keys().contains("0_year"));
-  EXPECT_TRUE(store.Keys().contains("0_master"));
-  StorageInt year(nullptr, store, "year");
-  TableSection master(store, "master");
-  year.Load();
-  master.Load();
-  EXPECT_EQ(year.Value(), 1234);
-  EXPECT_EQ(JsonText::Write(master.content).value_or(""), R"({"name":"\u4e2d\u6587", "props":[]})");
-  EXPECT_FALSE(master.Changed());
+  EXPECT_EQ(std::vector<std::string>(store.Keys().begin(), store.Keys().end()),
+            (std::vector<std::string>{"0_year", "0_born", "0_story", "0_world", "0_family",
+                                      "0_master", "0_record", "0_Achievement"}));
+  LifeSlot life(store);
+  life.Load();
+  EXPECT_EQ(life.year.Value(), 1234);
+  EXPECT_EQ(life.born.Value(), 3);
+  EXPECT_EQ(life.story.Value(), 1);
+  for (std::size_t i = 0; i < life.tables.size(); ++i) {
+    const TableSection& table = *life.tables[i];
+    EXPECT_FALSE(table.Changed()) << table.Key();
+    EXPECT_EQ(JsonText::Write(table.content).value_or(""), written[3 + i]) << table.Key();
+  }
+  EXPECT_EQ(JsonText::Write(life.tables[3]->content).value_or(""),
+            R"({"name":"\u4e2d\u6587", "n":3})");
 }
 
 TEST_F(StorageMgrTest, UnchangedSectionsWriteNothing) {
