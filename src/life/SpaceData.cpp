@@ -3,6 +3,8 @@
 #include "config/ConfManager.h"
 #include "engine/Log.h"
 
+#include <stdexcept>
+
 namespace tess::data {
 
 void SpaceData::Init() {
@@ -29,8 +31,7 @@ std::shared_ptr<const GuestLevel> SpaceData::LevelConf() const {
   const ConfMap<GuestLevel>& levels = ConfManager::Instance().GuestLevels;
   const auto found = levels.find(level.Value());
   if (found == levels.end()) {
-    engine::Log::Error("no guest level row for level " + std::to_string(level.Value()));
-    return nullptr;
+    throw std::out_of_range("no guest level row for level " + std::to_string(level.Value()));
   }
   return found->second;
 }

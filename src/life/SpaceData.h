@@ -32,7 +32,7 @@ class SpaceData {
   SpaceData& operator=(const SpaceData&) = delete;
 
   void Init();
-  // The guest level's row; null (with an error logged) when the level has none.
+  // The guest level's row (never null); std::out_of_range when the level has none.
   std::shared_ptr<const GuestLevel> LevelConf() const;
   // Turns experience into guest levels; true when the level rose.
   bool CalcLevel();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace tess::data {
@@ -123,7 +124,7 @@ TEST_F(SpaceDataTest, CalcLevelStopsAtALevelWithoutRow) {
   EXPECT_EQ(space.Level(), 2);
   EXPECT_EQ(space.Exp(), 700);
   EXPECT_TRUE(log.Saw("level 2"));
-  EXPECT_EQ(space.LevelConf(), nullptr);
+  EXPECT_THROW(space.LevelConf(), std::out_of_range);
 }
 
 TEST_F(SpaceDataTest, BuyStoryAndColours) {
