@@ -92,6 +92,19 @@ TEST_F(SpaceDataTest, AccountValuesAreDurableWhenTheyChange) {
   EXPECT_EQ(space.LevelConf()->init_age, 16);
 }
 
+TEST_F(SpaceDataTest, AccountValuesLiveUnderTheirOwnKeys) {
+  SpaceData space;
+  space.SetExp(1);
+  space.SetCoin(2);
+  space.SetLevel(3);
+  space.SetFirst(1);
+  space.SetColor(3);
+  for (const auto& [key, value] :
+       {std::pair{"exp", 1}, {"coin", 2}, {"level", 3}, {"first", 1}, {"color", 3}}) {
+    EXPECT_EQ(Settings().GetInt(key), value) << key;
+  }
+}
+
 TEST_F(SpaceDataTest, CalcLevelWalksAcrossLevels) {
   const struct {
     int level, exp;
