@@ -136,7 +136,7 @@ TEST_F(SpaceDataTest, CalcLevelStopsAtALevelWithoutRow) {
   EXPECT_TRUE(space.CalcLevel());
   EXPECT_EQ(space.Level(), 2);
   EXPECT_EQ(space.Exp(), 700);
-  EXPECT_TRUE(log.Saw("level 2"));
+  EXPECT_TRUE(Logged(log, "level 2"));
   EXPECT_THROW(space.LevelConf(), std::out_of_range);
 }
 

@@ -89,7 +89,7 @@ TEST_F(StorageToolTest, BrokenSetOrMapTextAddsNothing) {
   StorageTool::IntMap map;
   StorageTool::Load("dict", map);
   EXPECT_TRUE(map.empty());
-  EXPECT_TRUE(log.Saw("storys"));
+  EXPECT_TRUE(Logged(log, "storys"));
 }
 
 TEST(StorageToolNested, EncodesListSetAndMapInContainerOrder) {
