@@ -169,22 +169,33 @@ bool StorageMgr::ContainKey(std::string_view part) const {
   return false;
 }
 
-std::optional<Record> StorageMgr::StoredKeyList() const {
-  std::optional<Record> list = LoadArray(keys_str);
-  return list;
+std::optional<std::vector<std::string>> StorageMgr::StoredKeyList() const {
+  const std::optional<Record> list = LoadArray(keys_str);
+  if (!list) return std::nullopt;
+  std::vector<std::string> slot_keys;
+  for (const Record& item : list->Array()->Items()) {
+    std::string key = item.ToText();
+    // Only this slot's keys are ours to erase; a damaged list must not reach the account.
+    if (!key.starts_with(head) || key.size() == head.size()) {
+      engine::Log::Error("save slot " + head + ": key list names \"" + key + "\"; ignored");
+      continue;
+    }
+    slot_keys.push_back(std::move(key));
+  }
+  return slot_keys;
 }
 
 void StorageMgr::LoadKeys() {
-  const std::optional<Record> list = StoredKeyList();
+  const auto list = StoredKeyList();
   if (!list) return;
-  for (const Record& key : list->Array()->Items()) keys.insert(key.ToText());
+  for (const std::string& key : *list) keys.insert(key);
 }
 
 void StorageMgr::DelDatas() {
-  const std::optional<Record> list = StoredKeyList();
+  const auto list = StoredKeyList();
   if (!list) return;
   auto& settings = StorageTool::Settings();
-  for (const Record& key : list->Array()->Items()) settings.DeleteKey(key.ToText());
+  for (const std::string& key : *list) settings.DeleteKey(key);
   settings.DeleteKey(head + std::string(keys_str));
   settings.Save();
 }
