@@ -59,25 +59,7 @@ std::int64_t StorageMgr::LoadLong(std::string_view key) const {
 }
 
 std::optional<Record> StorageMgr::LoadJson(std::string_view key, bool want_object) const {
-  const std::string text = LoadString(key);
-  if (text.empty()) return std::nullopt;
-  try {
-    std::optional<Record> value = JsonText::Parse(text);
-    if (!value) {
-      engine::Log::Error("save slot " + head + ": stored \"" + std::string(key) +
-                         "\" is not readable JSON; it is left as it is in memory");
-      return std::nullopt;
-    }
-    if (want_object ? !value->IsObject() : !value->IsArray()) {
-      engine::Log::Error("save slot " + head + ": stored \"" + std::string(key) + "\" is not a JSON " +
-                         (want_object ? "object" : "array") + "; it is left as it is in memory");
-      return std::nullopt;
-    }
-    return value;
-  } catch (const std::exception& error) {
-    StorageTool::LogFailure(error);
-    return std::nullopt;
-  }
+  return StorageTool::LoadJson(head + std::string(key), want_object);
 }
 
 void StorageMgr::SaveInt(std::string_view key, int value) {
