@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "config/ConfSample.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -70,7 +71,7 @@ ConfTable Table(std::string_view name) {
         const ConfPtr<T> record = std::make_shared<const T>(row);
         (Filers::Put(c, record), ...);
       },
-      &MembersOf<T>};
+      &MembersOf<T>, &ConfSample::Row<T>};
 }
 
 ConfTable Merged(ConfTable table) {
@@ -124,10 +125,16 @@ void FilePrefac(ConfManager& c, const Record* row) {
   if (auto info = NeedText(c, row, "info")) c.PrefacInfos.push_back(std::move(*info));
 }
 
+Record InfoSample(int index) {
+  Record row = Record::NewObject();
+  row.Set("info", "PrefacInfo_" + std::to_string(index));
+  return row;
+}
+
 const ConfTable kConstInt{"const_int", false, [](ConfManager& c) { c.ConstInts.clear(); }, &FileConstInt,
-                          &KeyValueMembers};
+                          &KeyValueMembers, &ConfSample::KeyValue};
 const ConfTable kConstStr{"const_str", false, [](ConfManager& c) { c.ConstStrs.clear(); }, &FileConstStr,
-                          &KeyValueMembers};
+                          &KeyValueMembers, &ConfSample::KeyValue};
 
 // --- figure_name: names by set and sex, and the force name a family name leads to ------------
 
@@ -172,7 +179,8 @@ const std::vector<ConfTable>& ConfManager::StartupTables() {
       kConstStr,
       Table<LangInfo, InMap<&C::LangInfos, &LangInfo::key>>("lang_info"),
       Table<FormInfo, InMap<&C::FormInfos, &FormInfo::key>>("form_info"),
-      ConfTable{"prefac_info", false, [](ConfManager& c) { c.PrefacInfos.clear(); }, &FilePrefac, &InfoMembers},
+      ConfTable{"prefac_info", false, [](ConfManager& c) { c.PrefacInfos.clear(); }, &FilePrefac, &InfoMembers,
+                &InfoSample},
       Table<StoryItem, InMap<&C::StoryItems, &StoryItem::id>>("story_item"),
       Table<StoryBorn, InMap2<&C::StoryBorns, &StoryBorn::sid, &StoryBorn::id>>("story_born"),
       Table<ColorItem, InMap<&C::ColorItems, &ColorItem::id>>("color_item"),
@@ -220,7 +228,7 @@ const std::vector<ConfTable>& ConfManager::StoryTables() {
                   c.FigureNames.clear();
                   c.MatchNames.clear();
                 },
-                &FileFigureName, &MembersOf<FigureName>},
+                &FileFigureName, &MembersOf<FigureName>, &ConfSample::Row<FigureName>},
       Table<FigureChar, InMap<&C::FigureChars, &FigureChar::level>>("figure_char"),
       Table<FigureFace, InMap<&C::FigureFaces, &FigureFace::level>>("figure_face"),
       Table<FigureTrait, InMap<&C::FigureTraits, &FigureTrait::id>>("figure_trait"),
@@ -336,14 +344,14 @@ const std::string& ConfManager::GetConstStr(std::string_view key) const {
   return found != ConstStrs.end() ? found->second : empty;
 }
 
-const FormInfo& ConfManager::GetForm(std::string_view key) const {
-  static const FormInfo empty;
+ConfPtr<FormInfo> ConfManager::GetForm(std::string_view key) const {
+  static const ConfPtr<FormInfo> empty = std::make_shared<const FormInfo>();
   const auto found = FormInfos.find(key);
   if (found == FormInfos.end() || !found->second) {
     engine::Log::Error("ConfManager: no popup template \"" + std::string(key) + "\" in form_info");
     return empty;
   }
-  return *found->second;
+  return found->second;
 }
 
 }  // namespace tess

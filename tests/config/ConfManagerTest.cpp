@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ConfFixture.h"
 #include "config/ConfManager.h"
+#include "foundation/Record.h"
+#include "support/LogCapture.h"
 
 namespace tess {
 namespace {
@@ -107,21 +110,25 @@ TEST_F(ConfManagerTest, ASecondStoryLoadReplacesListsAndKeepsMergedTemplates) {
   Conf().LoadStory(1);
   ASSERT_EQ(Conf().achiveItem.size(), 2u);
   EXPECT_EQ(Conf().achiveItem[0]->id, 3);
-  EXPECT_EQ(Conf().GetForm("A").title, "story A");
-  EXPECT_EQ(Conf().GetForm("B").title, "start B");
+  const ConfPtr<FormInfo> kept = Conf().GetForm("A");
+  EXPECT_EQ(kept->title, "story A");
+  EXPECT_EQ(Conf().GetForm("B")->title, "start B");
   Conf().LoadStory(2);
   ASSERT_EQ(Conf().achiveItem.size(), 1u);
   EXPECT_EQ(Conf().achiveItem[0]->id, 9);
-  EXPECT_EQ(Conf().GetForm("A").title, "story A");  // merged: what story 1 put there stays
+  EXPECT_EQ(Conf().GetForm("A")->title, "story A");  // merged: what story 1 put there stays
+  EXPECT_EQ(kept->title, "story A");
 }
 
-TEST_F(ConfManagerTest, UnknownStoryChangesNothing) {
+TEST_F(ConfManagerTest, UnknownStoryIsLoggedAndChangesNothing) {
   OneStory();
   Table("S1/func_item", R"([{"id": 4}])");
   Conf().LoadStartupStep(5);
   Conf().LoadStory(1);
+  const LogCapture log;
   Conf().LoadStory(9);
   EXPECT_EQ(Conf().FuncItems.count(4), 1u);
+  EXPECT_EQ(log.Count("no story 9"), 1u);
 }
 
 TEST_F(ConfManagerTest, ElementsThatAreNotObjectsFileDefaultRecords) {
@@ -147,11 +154,14 @@ TEST_F(ConfManagerTest, MissingOrBrokenTablesAreLoggedWithTheirPath) {
   EXPECT_EQ(problems[2], "Config/lang_info is not a JSON array");
 }
 
-TEST_F(ConfManagerTest, MissingTemplateGivesAnEmptyOne) {
+TEST_F(ConfManagerTest, MissingTemplateGivesAnEmptyOneAndALogLine) {
   Conf().LoadStartup();
-  const FormInfo& form = Conf().GetForm("NoSuchPopup");
-  EXPECT_EQ(form.title, "");
-  EXPECT_EQ(form.first, "");
+  const LogCapture log;
+  const ConfPtr<FormInfo> form = Conf().GetForm("NoSuchPopup");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->title, "");
+  EXPECT_EQ(form->first, "");
+  EXPECT_EQ(log.Count("NoSuchPopup"), 1u);
 }
 
 TEST_F(ConfManagerTest, GroupedIndexesKeepFileOrder) {
@@ -170,6 +180,32 @@ TEST_F(ConfManagerTest, GroupedIndexesKeepFileOrder) {
   EXPECT_EQ(flows.at(-4).size(), 2u);
   EXPECT_EQ(flows.at(-4)[1]->info, "b");
   EXPECT_EQ(flows.at(2)[0]->info, "c");
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+TEST_F(ConfManagerTest, EveryTableFilesItsSampleRowsClean) {
+  for (const auto* tables : {&ConfManager::StartupTables(), &ConfManager::StoryTables()}) {
+    for (const ConfTable& table : *tables) {
+      table.clear(Conf());
+      for (int i = 0; i < 4; ++i) {
+        const Record row = table.sample(i);
+        table.file(Conf(), &row);
+        for (const auto& [member, value] : row.Object()->Members()) {
+          const auto names = table.members();
+          EXPECT_NE(std::find(names.begin(), names.end(), member), names.end()) << table.name << " " << member;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(Conf().Problems().empty());
+  EXPECT_EQ(Conf().ConstInts.size(), 4u);
+  EXPECT_EQ(Conf().achiveItem.size(), 4u);
+  EXPECT_EQ(Conf().EventWork1s.size(), 4u);
 }
 
 }  // namespace
