@@ -1,5 +1,7 @@
 #include "foundation/JsonText.h"
 
+#include "foundation/DecimalText.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -191,17 +193,7 @@ bool Reader::ReadNumber(Record& out) {
     }
   }
   double value = 0;
-  const auto [ptr, error] = std::from_chars(first, last, value);
-  if (ptr != last) return false;
-  if (error == std::errc::result_out_of_range) {
-    // Too small a magnitude reads as zero; too large does not convert.
-    const std::string_view run(first, static_cast<std::size_t>(last - first));
-    const bool tiny = run.find("e-") != std::string_view::npos ||
-                      run.find("E-") != std::string_view::npos ||
-                      run.substr(negative ? 1 : 0, 2) == "0.";
-    if (!tiny) return false;
-    value = negative ? -0.0 : 0.0;
-  } else if (error != std::errc()) {
+  if (!DecimalText::Read(std::string_view(first, static_cast<std::size_t>(last - first)), value)) {
     return false;
   }
   out = Record(value);
