@@ -1,0 +1,14 @@
+#pragma once
+// AchiveItem: An achievement tier and the coins it gives.
+// Table "achive_item".
+
+#include "config/ItemObject.h"
+
+#define TESS_ACHIVE_ITEM_FIELDS(F) F(int, kind) F(LimitList, appear_lmt) F(int, key) F(int, lmt) \
+  F(int, coin)
+
+namespace tess {
+
+TESS_CONF_RECORD(AchiveItem, ItemObject, TESS_ACHIVE_ITEM_FIELDS)
+
+}  // namespace tess

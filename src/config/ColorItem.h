@@ -1,0 +1,13 @@
+#pragma once
+// ColorItem: A colour scheme of the account; `free` ones are unlocked at first play.
+// Table "color_item".
+
+#include "config/ItemObject.h"
+
+#define TESS_COLOR_ITEM_FIELDS(F) F(int, free) F(std::string, bg_rgb) F(std::string, font_rgb)
+
+namespace tess {
+
+TESS_CONF_RECORD(ColorItem, ItemObject, TESS_COLOR_ITEM_FIELDS)
+
+}  // namespace tess

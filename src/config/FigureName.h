@@ -1,0 +1,14 @@
+#pragma once
+// FigureName: A given name for a new family member, by name set and sex; `force_name` names a force.
+// Table "figure_name".
+
+#include "config/ConfRow.h"
+
+#define TESS_FIGURE_NAME_FIELDS(F) F(int, index) F(int, sex) F(std::string, name) \
+  F(std::string, force_name)
+
+namespace tess {
+
+TESS_CONF_RECORD(FigureName, ConfRow, TESS_FIGURE_NAME_FIELDS)
+
+}  // namespace tess

@@ -1,0 +1,13 @@
+#pragma once
+// FigureTrait: A trait of a figure; its buff key comes from the member "effect_key".
+// Table "figure_trait".
+
+#include "config/ItemObject.h"
+
+#define TESS_FIGURE_TRAIT_FIELDS(F) F(int, buff_key, effect_key)
+
+namespace tess {
+
+TESS_CONF_RECORD(FigureTrait, ItemObject, TESS_FIGURE_TRAIT_FIELDS)
+
+}  // namespace tess

@@ -1,0 +1,12 @@
+#pragma once
+// ItemObject: A row with an id, a name key and a description key.
+
+#include "config/ConfRow.h"
+
+#define TESS_ITEM_OBJECT_FIELDS(F) F(int, id) F(std::string, name) F(std::string, desc)
+
+namespace tess {
+
+TESS_CONF_RECORD(ItemObject, ConfRow, TESS_ITEM_OBJECT_FIELDS)
+
+}  // namespace tess

@@ -1,0 +1,13 @@
+#pragma once
+// MasterFlow: One line of a story flow of the master's life (the opening story and others).
+// Table "master_flow".
+
+#include "config/ConfRow.h"
+
+#define TESS_MASTER_FLOW_FIELDS(F) F(int, key) F(int, args) F(std::string, info)
+
+namespace tess {
+
+TESS_CONF_RECORD(MasterFlow, ConfRow, TESS_MASTER_FLOW_FIELDS)
+
+}  // namespace tess

@@ -1,0 +1,14 @@
+#pragma once
+// PalaceOpt: One spending option of a palace operation, with its cost and gain range.
+// Table "palace_opt".
+
+#include "config/ItemObject.h"
+
+#define TESS_PALACE_OPT_FIELDS(F) F(int, oprt) F(CostMap, cost) F(int, gain_key) \
+  F(IntList, gain_value)
+
+namespace tess {
+
+TESS_CONF_RECORD(PalaceOpt, ItemObject, TESS_PALACE_OPT_FIELDS)
+
+}  // namespace tess

@@ -1,0 +1,13 @@
+#pragma once
+// RewardItem: A coin reward of the main view, given while its limits hold.
+// Table "reward_item".
+
+#include "config/ItemObject.h"
+
+#define TESS_REWARD_ITEM_FIELDS(F) F(int, coin) F(LimitList, lmt)
+
+namespace tess {
+
+TESS_CONF_RECORD(RewardItem, ItemObject, TESS_REWARD_ITEM_FIELDS)
+
+}  // namespace tess

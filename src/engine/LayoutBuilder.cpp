@@ -1,0 +1,216 @@
+#include "engine/LayoutBuilder.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/BindContext.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/EngineState.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/RectReader.h"
+
+namespace engine {
+
+namespace {
+
+struct PendingComponent {
+  Component* component;
+  const ComponentType* type;
+  LayoutValue node;
+  std::string nodePath;
+};
+
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(const Layout& layout) : layout_(layout) {}
+
+  std::shared_ptr<GameObject> BuildNode(const LayoutValue& node, const std::string& parentPath) {
+    const std::string name = node["name"].IsString() ? node["name"].AsString() : "GameObject";
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    auto object = GameObject::NewDetached(name);
+    for (const auto& key : node.Keys()) {
+      if (key != "name" && key != "active" && key != "rect" && key != "components" && key != "children") {
+        Warn(path, "unknown key \"" + key + "\"");
+      }
+    }
+    if (const auto active = node["active"]; !active.IsNull()) {
+      if (active.IsBool()) {
+        object->SetActive(active.AsBool());
+      } else {
+        Warn(path, "\"active\" is not true or false: " + active.Dump());
+      }
+    }
+    if (const auto rect = node["rect"]; !rect.IsNull()) {
+      std::string error;
+      if (!RectReader::Apply(rect, object->transform(), error)) Warn(path, "rect: " + error);
+    }
+    AddComponents(*object, node["components"], path);
+    const auto children = node["children"];
+    if (!children.IsNull() && !children.IsArray()) Warn(path, "\"children\" is not an array");
+    for (std::size_t i = 0; i < children.Size(); ++i) {
+      if (!children[i].IsObject()) {
+        Warn(path, "child " + std::to_string(i) + " is not an object");
+        continue;
+      }
+      auto child = BuildNode(children[i], path);
+      LayoutBuilder::Place(std::move(child), object.get());
+    }
+    return object;
+  }
+
+  void BindAll(GameObject& root) {
+    for (const auto& p : pending_) {
+      BindContext ctx(layout_.source(), p.component->gameObject(), root);
+      for (const auto& key : p.node.Keys()) {
+        if (key == "type") continue;
+        const auto value = p.node[key];
+        if (key == "enabled") {
+          if (value.IsBool()) p.component->SetEnabled(value.AsBool());
+          else Warn(p.nodePath, "\"enabled\" of " + p.type->name + " is not true or false");
+          continue;
+        }
+        const FieldEntry* field = p.type->FindField(key);
+        if (field == nullptr) {
+          Warn(p.nodePath, p.type->name + " has no field \"" + key + "\"");
+          continue;
+        }
+        ctx.Fail({});
+        if (!field->read(*p.component, value, ctx)) {
+          const std::string why = ctx.reason().empty() ? "malformed value " + value.Dump() : ctx.reason();
+          Warn(p.nodePath, p.type->name + "." + key + ": " + why);
+        }
+      }
+    }
+    pending_.clear();
+  }
+
+ private:
+  void AddComponents(GameObject& object, const LayoutValue& list, const std::string& path) {
+    if (list.IsNull()) return;
+    if (!list.IsArray()) {
+      Warn(path, "\"components\" is not an array");
+      return;
+    }
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+      const auto entry = list[i];
+      const std::string typeName = entry["type"].AsString();
+      const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+      if (type == nullptr) {
+        Warn(path, "unknown component type \"" + (typeName.empty() ? entry.Dump() : typeName) + "\"");
+        continue;
+      }
+      Component* c = object.AddComponent(typeName);
+      pending_.push_back(PendingComponent{c, type, entry, path});
+    }
+  }
+
+  void Warn(const std::string& nodePath, const std::string& what) const {
+    Log::Error("layout " + layout_.source() + ", node " + nodePath + ": " + what);
+  }
+
+  const Layout& layout_;
+  std::vector<PendingComponent> pending_;
+};
+
+class TreeCloneMap final : public CloneMap {
+ public:
+  std::unordered_map<const GameObject*, GameObject*> objects;
+  std::unordered_map<const Component*, Component*> components;
+
+  GameObject* Map(GameObject* original) const override {
+    const auto it = objects.find(original);
+    return it != objects.end() ? it->second : original;
+  }
+  Component* Map(Component* original) const override {
+    const auto it = components.find(original);
+    return it != components.end() ? it->second : original;
+  }
+};
+
+}  // namespace
+
+std::vector<GameObject*> LayoutBuilder::Build(const Layout& layout, GameObject* parent, Scene* scene) {
+  std::vector<std::shared_ptr<GameObject>> built;
+  for (const auto& node : layout.Roots()) {
+    if (!node.IsObject()) {
+      Log::Error("layout " + layout.source() + ": a root node is not an object");
+      continue;
+    }
+    TreeBuilder builder(layout);
+    auto root = builder.BuildNode(node, "");
+    builder.BindAll(*root);
+    built.push_back(std::move(root));
+  }
+  std::vector<GameObject*> placed;
+  for (auto& root : built) {
+    GameObject* raw = root.get();
+    Place(std::move(root), parent, scene);
+    placed.push_back(raw);
+  }
+  return placed;
+}
+
+namespace {
+
+std::shared_ptr<GameObject> CloneNode(const GameObject& source, TreeCloneMap& map,
+                                      std::vector<std::pair<const Component*, Component*>>& pairs) {
+  auto copy = GameObject::NewDetached(source.name());
+  map.objects[&source] = copy.get();
+  copy->SetActive(source.activeSelf());
+  const RectTransform& from = source.transform();
+  RectTransform& to = copy->transform();
+  to.SetAnchors(from.anchorMin(), from.anchorMax());
+  to.SetPivot(from.pivot());
+  to.SetSizeDelta(from.sizeDelta());
+  to.SetAnchoredPosition(from.anchoredPosition());
+  to.SetLocalScale(from.localScale());
+  for (Component* c : source.Components()) {
+    if (c->typeName().empty()) {
+      Log::Warning("Instantiate: a component of " + source.Path() + " has no registered type and is left out");
+      continue;
+    }
+    Component* made = copy->AddComponent(c->typeName());
+    if (made == nullptr) continue;
+    map.components[c] = made;
+    pairs.emplace_back(c, made);
+  }
+  for (GameObject* child : source.Children()) {
+    if (child->IsDestroyed()) continue;
+    LayoutBuilder::Place(CloneNode(*child, map, pairs), copy.get());
+  }
+  return copy;
+}
+
+}  // namespace
+
+GameObject* LayoutBuilder::Clone(const GameObject& original, GameObject* parent) {
+  TreeCloneMap map;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  auto copy = CloneNode(original, map, pairs);
+  for (const auto& [from, to] : pairs) {
+    for (const auto& field : ComponentRegistry::Instance().Find(from->typeName())->fields) {
+      if (field.copy) field.copy(*from, *to, map);
+    }
+    to->SetEnabled(from->enabled());
+  }
+  GameObject* raw = copy.get();
+  Place(std::move(copy), parent);
+  return raw;
+}
+
+void LayoutBuilder::Place(std::shared_ptr<GameObject> object, GameObject* parent, Scene* scene) {
+  GameObject& ref = *object;
+  if (parent != nullptr) {
+    ref.parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    Scene* target = scene != nullptr ? scene : Engine::Instance().state().active.get();
+    target->AddRoot(std::move(object));
+  }
+  Lifecycle::Refresh(ref, Lifecycle::ParentActive(ref));
+}
+
+}  // namespace engine
