@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "config/ConfText.h"
+#include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/JsonText.h"
 #include "foundation/Record.h"
@@ -258,6 +260,19 @@ const std::vector<ConfTable>& ConfManager::StoryTables() {
   return tables;
 }
 
+void ConfManager::AsyncLoad(engine::Component& component, std::function<void()> end) {
+  component.StartCoroutine(StartupRoutine(std::move(end)));
+}
+
+// The first table loads at once, then one per frame; `end` runs in the tenth step.
+engine::Routine ConfManager::StartupRoutine(std::function<void()> end) {
+  for (int step = 0; step < static_cast<int>(StartupTables().size()); ++step) {
+    LoadStartupStep(step);
+    co_yield nullptr;
+  }
+  if (end) end();
+}
+
 void ConfManager::LoadStartup() {
   for (int step = 0; step < static_cast<int>(StartupTables().size()); ++step) LoadStartupStep(step);
 }
@@ -288,11 +303,11 @@ void ConfManager::LoadTable(const ConfTable& table, std::string_view folder) {
 void ConfManager::LoadConf(std::string_view path, const OnConfLoad& handler) {
   loading_path_ = path;
   loading_row_ = 0;
-  const std::optional<std::string> text = ConfText::Load(path);
+  const bool exists = engine::Resources::Exists(path);
   std::optional<Record> parsed;
-  if (text) parsed = JsonText::Parse(*text);
+  if (exists) parsed = JsonText::Parse(engine::Resources::LoadText(path));
   if (!parsed || !parsed->IsArray()) {
-    const std::string why = !text ? "is missing" : "is not a JSON array";
+    const std::string why = !exists ? "is missing" : "is not a JSON array";
     engine::Log::Error("ConfManager: table " + std::string(path) + " " + why);
     problems_.push_back(std::string(path) + " " + why);
     return;

@@ -21,6 +21,7 @@
 
 namespace engine {
 class Component;
+class Routine;
 }
 
 namespace tess {
@@ -157,6 +158,7 @@ class ConfManager {
   ConfList<AchiveItem> achiveItem;
 
  private:
+  engine::Routine StartupRoutine(std::function<void()> end);
   void LoadTable(const ConfTable& table, std::string_view folder);
 
   std::string loading_path_;

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+std::string StackTrace() {
+  std::ostringstream text;
+  text << boost::stacktrace::stacktrace();
+  return text.str();
+}
+
 void ReportException(const std::string& where, std::exception_ptr error) {
   std::string message = "unknown exception";
   try {
@@ -16,7 +22,7 @@ void ReportException(const std::string& where, std::exception_ptr error) {
   } catch (...) {
   }
   std::ostringstream text;
-  text << where << ": " << message << "\n" << boost::stacktrace::stacktrace();
+  text << where << ": " << message << "\n" << StackTrace();
   Log::Error(text.str());
 }
 

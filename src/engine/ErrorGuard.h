@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// The calling thread's stack as text, one frame a line, symbolised (for error reports).
+std::string StackTrace();
+
 // Logs the exception as an error line: "<where>: <message>" and the stack trace.
 void ReportException(const std::string& where, std::exception_ptr error);
 

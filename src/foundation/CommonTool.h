@@ -67,6 +67,7 @@ template <typename T, typename C>
 std::vector<CommonTool::Weighted<T>> CommonTool::Keep(const C& items, const WeightEvent<T>& calcer,
                                                       std::int64_t& sum) {
   std::vector<Weighted<T>> kept;
+  if constexpr (std::ranges::sized_range<const C&>) kept.reserve(std::ranges::size(items));
   sum = 0;
   for (const T& item : items) {
     const int weight = calcer(item);

@@ -1,0 +1,74 @@
+#include "support/TestEngine.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+
+namespace {
+
+std::filesystem::path MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tess-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+  return pattern;
+}
+
+void ResetAll() {
+  engine::Engine::ResetInstance();
+  engine::Prefs::ResetInstance();
+  engine::Log::ResetForTests();
+  engine::Resources::ClearCache();
+}
+
+}  // namespace
+
+TestEngine::TestEngine(std::filesystem::path assets) : dataDir_(MakeTempDir()) {
+  ResetAll();
+  engine::DataFolder::Override(dataDir_);
+  engine::Resources::SetRoot(assets);
+}
+
+TestEngine::~TestEngine() {
+  ResetAll();
+  engine::DataFolder::Override({});
+  engine::Resources::SetRoot({});
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+void TestEngine::Step(double seconds) { engine::Engine::Instance().Step(seconds); }
+
+void TestEngine::StepFrames(int frames, double seconds) {
+  for (int i = 0; i < frames; ++i) Step(seconds);
+}
+
+bool TestEngine::StepUntil(const std::function<bool()>& done, double maxSeconds, double seconds) {
+  for (double spent = 0; spent <= maxSeconds; spent += seconds) {
+    if (done()) return true;
+    Step(seconds);
+  }
+  return done();
+}
+
+bool TestEngine::LoadScene(std::string_view name) { return engine::SceneManager::LoadScene(name); }
+
+std::string TestEngine::ActiveScene() const { return engine::SceneManager::ActiveSceneName(); }
+
+engine::GameObject* TestEngine::Find(std::string_view path) const {
+  return engine::GameObject::Find(path, true);
+}
+
+std::filesystem::path TestEngine::Fixtures() { return std::filesystem::path(TESS_TEST_DIR) / "fixtures"; }
+
+std::filesystem::path TestEngine::TempDir(std::string_view name) {
+  const auto dir = dataDir_ / "tmp" / std::string(name);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
