@@ -9,11 +9,12 @@
 namespace tess::data {
 
 class VeskData;
+class StorageMgr;
 
 // Achievements granted in one life; saved section "Achievement".
 class AchievementData : public StorageData {
  public:
-  AchievementData(VeskData* main, std::string key);
+  AchievementData(VeskData* main, StorageMgr& store, std::string key);
 
   tsl::ordered_map<int, int> reward;  // achievement id -> the master's age when granted
 
@@ -21,7 +22,7 @@ class AchievementData : public StorageData {
   void NextYear();
 
   void Init(const Record& table) override;
-  std::optional<Record> Pack() override;
+  std::optional<Record> Pack() const override;
 };
 
 }  // namespace tess::data

@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace engine {
-class MonoBehaviour;
+class Component;
 }
 
 namespace tess::data {
@@ -25,7 +25,7 @@ class DataManager {
   data::StoryData& StoryData() const { return *story_data_; }
 
   // Loads the account at start-up on the given behaviour, then calls end (may be empty).
-  void AsyncLoad(engine::MonoBehaviour& behaviour, std::function<void()> end);
+  void AsyncLoad(engine::Component& behaviour, std::function<void()> end);
 
   struct Key {
     explicit Key() = default;

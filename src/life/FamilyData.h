@@ -22,6 +22,7 @@ struct FigureItem;
 namespace tess::data {
 
 class VeskData;
+class StorageMgr;
 class CostarData;
 class ForceData;
 
@@ -30,7 +31,7 @@ class FamilyData : public StorageData {
  public:
   using Costars = tsl::ordered_map<int, std::shared_ptr<CostarData>>;
 
-  FamilyData(VeskData* main, std::string key);
+  FamilyData(VeskData* main, StorageMgr& store, std::string key);
 
   int index = 0;  // the last sequential ident handed out
   std::string fname;
@@ -77,9 +78,9 @@ class FamilyData : public StorageData {
   std::shared_ptr<CostarData> RandomMateF(const std::shared_ptr<CostarData>& male);
 
   void Init(const Record& table) override;
-  std::optional<Record> Pack() override;
+  std::optional<Record> Pack() const override;
 
-  VeskData& Main() const;
+  VeskData& Life() const;
 
  private:
   int ForceLevel() const;

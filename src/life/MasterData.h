@@ -27,6 +27,7 @@ struct MasterSign;
 namespace tess::data {
 
 class VeskData;
+class StorageMgr;
 class FamilyData;
 class ForceData;
 class CostarData;
@@ -37,7 +38,7 @@ using IntSet = tsl::ordered_set<int>;
 // The player character of the current life; saved section "master".
 class MasterData : public StorageData {
  public:
-  MasterData(VeskData* main, std::string key);
+  MasterData(VeskData* main, StorageMgr& store, std::string key);
 
   std::string fname;
   std::string lname;
@@ -88,7 +89,7 @@ class MasterData : public StorageData {
   void Reset();
 
   void Init(const Record& table) override;
-  std::optional<Record> Pack() override;
+  std::optional<Record> Pack() const override;
 
   // Creation and the yearly update.
   void Create(int story);
@@ -145,7 +146,7 @@ class MasterData : public StorageData {
   int FightDeath() const;
 
  private:
-  VeskData& Main() const;
+  VeskData& Life() const;
   int ForceLevel() const;
   std::shared_ptr<const MasterSign> SignRow() const;
   int DerivedProp(MasterPropType prop) const;

@@ -11,11 +11,12 @@
 namespace tess::data {
 
 class VeskData;
+class StorageMgr;
 
 // The chronicle of one life; saved section "record".
 class RecordData : public StorageData {
  public:
-  RecordData(VeskData* main, std::string key);
+  RecordData(VeskData* main, StorageMgr& store, std::string key);
 
   std::vector<std::string> notes;
   tsl::ordered_set<int> tasks;
@@ -34,7 +35,7 @@ class RecordData : public StorageData {
   int GetEvent(int id) const;
 
   void Init(const Record& table) override;
-  std::optional<Record> Pack() override;
+  std::optional<Record> Pack() const override;
 };
 
 }  // namespace tess::data

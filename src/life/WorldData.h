@@ -15,6 +15,7 @@ struct EventHist;
 namespace tess::data {
 
 class VeskData;
+class StorageMgr;
 class ForceData;
 
 // The forces of one life; saved section "world".
@@ -22,7 +23,7 @@ class WorldData : public StorageData {
  public:
   using Forces = tsl::ordered_map<int, std::shared_ptr<ForceData>>;
 
-  WorldData(VeskData* main, std::string key);
+  WorldData(VeskData* main, StorageMgr& store, std::string key);
 
   int index = 10000;  // the ident of the next force founded in play
   tsl::ordered_set<int> hists;
@@ -38,9 +39,9 @@ class WorldData : public StorageData {
   void NextYear();
 
   void Init(const Record& table) override;
-  std::optional<Record> Pack() override;
+  std::optional<Record> Pack() const override;
 
-  VeskData& Main() const;
+  VeskData& Life() const;
   void MarkChanged() { Change(); }
 };
 
