@@ -52,6 +52,57 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
   }
 }
 
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Decodes the UTF-8 sequence at p (a byte of 0x80 or more); a malformed byte gives U+FFFD and a
+// length of 1. The three-byte forms of surrogates are taken, so lone ones survive a round trip.
+std::uint32_t DecodeUtf8(const char* p, const char* end, std::size_t& length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(p[k]); };
+  const unsigned char lead = byte(0);
+  const std::size_t left = static_cast<std::size_t>(end - p);
+  length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && IsContinuation(byte(1))) {
+    length = 2;
+    return ((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+  }
+  if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && IsContinuation(byte(1)) &&
+      IsContinuation(byte(2))) {
+    const std::uint32_t code = ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    if (code >= 0x800) {
+      length = 3;
+      return code;
+    }
+  }
+  if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && IsContinuation(byte(1)) &&
+      IsContinuation(byte(2)) && IsContinuation(byte(3))) {
+    const std::uint32_t code = ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
+                               ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
+    if (code >= 0x10000 && code <= 0x10FFFF) {
+      length = 4;
+      return code;
+    }
+  }
+  return 0xFFFD;
+}
+
+// The run of bytes from p that a text holds as they are: up to a quote, a backslash, a malformed
+// UTF-8 byte or the end.
+const char* ScanPlain(const char* p, const char* end) {
+  while (p < end) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == '"' || c == '\\') return p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    std::size_t length = 1;
+    DecodeUtf8(p, end, length);
+    if (length == 1) return p;
+    p += length;
+  }
+  return p;
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
@@ -108,19 +159,23 @@ bool Reader::ReadUnit(std::uint32_t& unit) {
   return true;
 }
 
-// pos_ is at a backslash or past the start of a text that has one; reads to the closing quote.
+// Reads the rest of a text from pos_ (at a backslash or a malformed byte) to its closing quote.
 bool Reader::ReadEscapes(std::string& out) {
   while (pos_ < text_.size()) {
     const char* start = text_.data() + pos_;
-    const char* stop = start;
     const char* end = text_.data() + text_.size();
-    while (stop < end && *stop != '"' && *stop != '\\') ++stop;
+    const char* stop = ScanPlain(start, end);
     out.append(start, stop);
     pos_ += static_cast<std::size_t>(stop - start);
     if (stop == end) return false;
     if (*stop == '"') {
       ++pos_;
       return true;
+    }
+    if (*stop != '\\') {
+      out += "\xEF\xBF\xBD";  // a byte that is no UTF-8 reads as U+FFFD
+      ++pos_;
+      continue;
     }
     ++pos_;  // the backslash
     if (AtEnd()) return false;
@@ -162,8 +217,7 @@ bool Reader::ReadText(std::string& out) {
   ++pos_;  // the opening quote
   const char* start = text_.data() + pos_;
   const char* end = text_.data() + text_.size();
-  const char* stop = start;
-  while (stop < end && *stop != '"' && *stop != '\\') ++stop;
+  const char* stop = ScanPlain(start, end);
   if (stop == end) return false;
   if (*stop == '"') {
     out.assign(start, stop);
@@ -315,38 +369,6 @@ void AppendUnit(std::string& out, std::uint32_t unit) {
   out.append(escape, sizeof escape);
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Decodes one UTF-8 sequence at text[i]; a malformed byte gives U+FFFD and a length of 1.
-std::uint32_t DecodeUtf8(std::string_view text, std::size_t i, std::size_t& length) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const unsigned char lead = byte(0);
-  const std::size_t left = text.size() - i;
-  length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && IsContinuation(byte(1))) {
-    length = 2;
-    return ((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-  }
-  if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && IsContinuation(byte(1)) &&
-      IsContinuation(byte(2))) {
-    const std::uint32_t code = ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-    if (code >= 0x800) {
-      length = 3;
-      return code;
-    }
-  }
-  if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && IsContinuation(byte(1)) &&
-      IsContinuation(byte(2)) && IsContinuation(byte(3))) {
-    const std::uint32_t code = ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
-                               ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-    if (code >= 0x10000 && code <= 0x10FFFF) {
-      length = 4;
-      return code;
-    }
-  }
-  return 0xFFFD;
-}
-
 void AppendText(std::string& out, std::string_view text) {
   out += '"';
   std::size_t i = 0;
@@ -372,7 +394,7 @@ void AppendText(std::string& out, std::string_view text) {
       continue;
     }
     std::size_t length = 1;
-    const std::uint32_t code = DecodeUtf8(text, i, length);
+    const std::uint32_t code = DecodeUtf8(text.data() + i, text.data() + text.size(), length);
     i += length;
     if (code >= 0x10000) {
       const std::uint32_t v = code - 0x10000;

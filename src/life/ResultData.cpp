@@ -1,5 +1,6 @@
 #include "life/ResultData.h"
 
+#include "config/LanguageTool.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
 
@@ -51,14 +52,7 @@ Record ResultData::Pack() const {
   return table;
 }
 
-namespace {
-
-// Language keys show as themselves until the display texts are merged in.
-const std::string& DisplayText(const std::string& key) { return key; }
-
-}  // namespace
-
-std::string ResultData::Name() const { return DisplayText(fname) + DisplayText(lname); }
+std::string ResultData::Name() const { return LanguageTool::Get(fname) + LanguageTool::Get(lname); }
 
 int ResultData::GetScore(int kind) const {
   const auto found = scores.find(kind);

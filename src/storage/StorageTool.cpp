@@ -1,13 +1,11 @@
 #include "storage/StorageTool.h"
 
+#include "engine/ErrorGuard.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/JsonText.h"
 
-#include <boost/stacktrace.hpp>
-
-#include <sstream>
 
 namespace tess::data {
 
@@ -103,9 +101,7 @@ std::optional<int> StorageTool::ParseIntKey(std::string_view text) {
 
 void StorageTool::LogFailure(const std::exception& error) {
   engine::Log::Error(error.what());
-  std::ostringstream trace;
-  trace << boost::stacktrace::stacktrace();
-  engine::Log::Error(trace.str());
+  engine::Log::Error(engine::StackTrace());
 }
 
 }  // namespace tess::data

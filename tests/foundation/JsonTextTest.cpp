@@ -41,6 +41,7 @@ TEST(JsonTextReader, TextRules) {
       {R"("\ud83d")", R"("\ud83d")"},
       {R"("\ude00\ud83d")", R"("\ude00\ud83d")"},
       {"\"\xe4\xb8\xad\"", R"("\u4e2d")"},
+      {"\"a\xff\xc1\xb8\"", R"("a\ufffd\ufffd\ufffd")"},
       {"", "<none>"},
       {"   ", "<none>"},
       {"True", "<none>"},
@@ -60,6 +61,13 @@ TEST(JsonTextReader, TextRules) {
       {"[1, }", "<none>"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadBack(c.text), c.written) << "text: " << c.text;
+}
+
+TEST(JsonTextReader, BytesThatAreNoUtf8ReadAsReplacementCharacters) {
+  const auto value = JsonText::Parse("{\"\xad\":1, \"\xc1\":2}");
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->Size(), 1u);
+  EXPECT_EQ((*value)["\xEF\xBF\xBD"].AsDouble(), 2);
 }
 
 TEST(JsonTextReader, NumbersAreDoubles) {

@@ -1,7 +1,9 @@
 #include "life/ResultData.h"
 
+#include "config/ConfManager.h"
 #include "foundation/JsonText.h"
 #include "life/MasterScoreType.h"
+#include "storage/SaveFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +69,17 @@ TEST(ResultData, MissingOrBrokenMembersReadAsDefaults) {
   EXPECT_TRUE(read.scores.empty());
 }
 
-TEST(ResultData, NameJoinsDisplayTexts) {
+using ResultDataName = SaveFixture;
+
+TEST_F(ResultDataName, JoinsDisplayTexts) {
+  auto row = std::make_shared<LangInfo>();
+  row->key = "FamilyKey";
+  row->schinese = "张";
+  ConfManager::Instance().LangInfos["FamilyKey"] = row;
   ResultData data;
   data.fname = "FamilyKey";
   data.lname = "GivenKey";
-  EXPECT_EQ(data.Name(), "FamilyKeyGivenKey");  // keys without a text show as themselves
+  EXPECT_EQ(data.Name(), "张GivenKey");  // a key without a text shows as itself
 }
 
 }  // namespace

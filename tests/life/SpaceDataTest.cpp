@@ -92,6 +92,19 @@ TEST_F(SpaceDataTest, AccountValuesAreDurableWhenTheyChange) {
   EXPECT_EQ(space.LevelConf()->init_age, 16);
 }
 
+TEST_F(SpaceDataTest, AccountValuesLiveUnderTheirOwnKeys) {
+  SpaceData space;
+  space.SetExp(1);
+  space.SetCoin(2);
+  space.SetLevel(3);
+  space.SetFirst(1);
+  space.SetColor(3);
+  for (const auto& [key, value] :
+       {std::pair{"exp", 1}, {"coin", 2}, {"level", 3}, {"first", 1}, {"color", 3}}) {
+    EXPECT_EQ(Settings().GetInt(key), value) << key;
+  }
+}
+
 TEST_F(SpaceDataTest, CalcLevelWalksAcrossLevels) {
   const struct {
     int level, exp;
@@ -123,7 +136,7 @@ TEST_F(SpaceDataTest, CalcLevelStopsAtALevelWithoutRow) {
   EXPECT_TRUE(space.CalcLevel());
   EXPECT_EQ(space.Level(), 2);
   EXPECT_EQ(space.Exp(), 700);
-  EXPECT_TRUE(log.Saw("level 2"));
+  EXPECT_TRUE(Logged(log, "level 2"));
   EXPECT_THROW(space.LevelConf(), std::out_of_range);
 }
 

@@ -114,7 +114,7 @@ TEST_F(StoryDataTest, NoLimitKeepsEveryLifeAndSaysSo) {
   const LogCapture log;
   for (int i = 0; i < 5; ++i) story.AddResult(Life(i));
   EXPECT_EQ(story.Results().size(), 5u);
-  EXPECT_TRUE(log.Saw("StoryResultLimit"));
+  EXPECT_TRUE(Logged(log, "StoryResultLimit"));
 }
 
 TEST_F(StoryDataTest, BrokenHistoryStartsEmpty) {
@@ -123,7 +123,7 @@ TEST_F(StoryDataTest, BrokenHistoryStartsEmpty) {
   StoryData story;
   story.Init(3);
   EXPECT_TRUE(story.Results().empty());
-  EXPECT_TRUE(log.Saw("StoryData Init Error"));
+  EXPECT_TRUE(Logged(log, "StoryData Init Error"));
 }
 
 TEST_F(StoryDataTest, StoredFormSkipsResultsThatAreNotObjects) {

@@ -237,7 +237,7 @@ TEST_F(StorageMgrTest, MissingOrBrokenSectionKeepsMemoryState) {
   EXPECT_EQ(family.inits, 0);  // an array is not a section
   EXPECT_EQ(record.inits, 1);
   EXPECT_FALSE(record.Changed());
-  EXPECT_TRUE(log.Saw("0_") && log.Saw("world"));
+  EXPECT_TRUE(Logged(log, "0_") && Logged(log, "world"));
 }
 
 TEST_F(StorageMgrTest, SectionThatCannotBeWrittenStaysChanged) {
@@ -252,7 +252,7 @@ TEST_F(StorageMgrTest, SectionThatCannotBeWrittenStaysChanged) {
   master.Save();
   EXPECT_TRUE(master.Changed());
   EXPECT_TRUE(store.Pending().empty());
-  EXPECT_TRUE(log.Saw("master"));
+  EXPECT_TRUE(Logged(log, "master"));
   master.content.Erase("loop");
   loop.Array()->Clear();  // break the cycle so the record can be freed
   master.Save();

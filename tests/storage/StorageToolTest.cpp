@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,15 @@ TEST_F(StorageToolTest, BrokenSetOrMapTextAddsNothing) {
   StorageTool::IntMap map;
   StorageTool::Load("dict", map);
   EXPECT_TRUE(map.empty());
-  EXPECT_TRUE(log.Saw("storys"));
+  EXPECT_TRUE(Logged(log, "storys"));
+}
+
+TEST_F(StorageToolTest, FailureIsLoggedAsMessageThenStackTrace) {
+  const LogCapture log;
+  StorageTool::LogFailure(std::runtime_error("read failed"));
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0], "read failed");
+  EXPECT_FALSE(log.lines()[1].empty());
 }
 
 TEST(StorageToolNested, EncodesListSetAndMapInContainerOrder) {
