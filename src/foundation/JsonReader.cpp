@@ -1,12 +1,17 @@
 #include "foundation/JsonReader.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <utility>
 
 #include "foundation/DecimalText.h"
 #include "foundation/Utf8.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tess {
 
@@ -36,34 +41,43 @@ int HexUnit(const char* p) {
   return (a << 12) | (b << 8) | (c << 4) | d;
 }
 
-std::uint64_t HasZeroByte(std::uint64_t v) { return (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull; }
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Skips plain ASCII (no quote, no backslash) from p: sixteen bytes at a time where SSE2 is there.
+const char* SkipAscii(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash));
+    // The sign bit of each byte marks the bytes of multi-byte characters.
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(special, bytes)));
+    if (mask != 0) return p + std::countr_zero(mask);
+    p += 16;
+  }
+#endif
+  while (p < end) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c >= 0x80 || c == '"' || c == '\\') break;
+    ++p;
+  }
+  return p;
+}
 
 // The run of bytes from p that a text holds as they are: up to a quote, a backslash, a malformed
-// UTF-8 byte or the end. Plain ASCII is skipped eight bytes at a time.
+// UTF-8 byte or the end.
 const char* ScanPlain(const char* p, const char* end) {
   for (;;) {
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
-      if ((word & 0x8080808080808080ull) | HasZeroByte(word ^ 0x2222222222222222ull) |
-          HasZeroByte(word ^ 0x5C5C5C5C5C5C5C5Cull)) {
-        break;
-      }
-      p += 8;
-    }
+    p = SkipAscii(p, end);
     if (p >= end) return end;
-    const auto c = static_cast<unsigned char>(*p);
-    if (c < 0x80) {
-      if (c == '"' || c == '\\') return p;
-      ++p;
-      continue;
-    }
+    if (static_cast<unsigned char>(*p) < 0x80) return p;  // a quote or a backslash
     // Chinese texts are mostly three-byte sequences whose lead byte needs no range check.
-    if (c >= 0xE1 && c <= 0xEF && end - p >= 3 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80 &&
-        (static_cast<unsigned char>(p[2]) & 0xC0) == 0x80) {
+    while (end - p >= 3 && static_cast<unsigned char>(*p) >= 0xE1 && static_cast<unsigned char>(*p) <= 0xEF &&
+           IsContinuation(p[1]) && IsContinuation(p[2])) {
       p += 3;
-      continue;
     }
+    if (p >= end || static_cast<unsigned char>(*p) < 0x80) continue;
     std::size_t length = 1;
     Utf8::Decode(p, end, length);
     if (length == 1) return p;
@@ -157,11 +171,12 @@ bool JsonReader::ReadEscapes(std::string& out) {
   }
 }
 
-bool JsonReader::ReadText(std::string& out) {
+template <typename Make>
+bool JsonReader::ReadText(Make&& make) {
   const char* start = ++p_;  // past the opening quote
   const char* stop = ScanPlain(start, end_);
   if (stop == end_) return false;
-  out.assign(start, stop);
+  std::string& out = make(std::string_view(start, static_cast<std::size_t>(stop - start)));
   p_ = stop;
   if (*stop == '"') {
     ++p_;
@@ -194,8 +209,7 @@ bool JsonReader::ReadNumber(Record& out) {
 bool JsonReader::ReadScalar(Record& out) {
   switch (*p_) {
     case '"':
-      out = Record(std::string());
-      return ReadText(*out.MutableText());
+      return ReadText([&out](std::string_view plain) -> std::string& { return out.SetText(plain); });
     case 't':
       out = Record(true);
       return ReadLiteral("true");
@@ -281,8 +295,11 @@ std::optional<Record> JsonReader::Run() {
         if (c != '}') {
           if (c != '"') return std::nullopt;
           std::vector<RecordObject::Member>& members = frames_[depth_ - 1].members;
-          members.emplace_back();
-          if (!ReadText(members.back().first)) return std::nullopt;
+          const auto name = [&members](std::string_view plain) -> std::string& {
+            return members.emplace_back(std::piecewise_construct, std::forward_as_tuple(plain), std::forward_as_tuple())
+                .first;
+          };
+          if (!ReadText(name)) return std::nullopt;
           SkipSpace();
           if (p_ == end_ || *p_ != ':') return std::nullopt;
           ++p_;

@@ -30,7 +30,10 @@ class JsonReader {
   void SkipSpace();
   void SkipSpaceAndCommas();
   bool ReadScalar(Record& out);
-  bool ReadText(std::string& out);
+  // Reads a text at p_ (its opening quote); make(plain start) gives the string that the rest
+  // is appended to.
+  template <typename Make>
+  bool ReadText(Make&& make);
   bool ReadEscapes(std::string& out);
   bool ReadUnits(std::string& out);
   bool ReadNumber(Record& out);

@@ -4,12 +4,13 @@
 //
 // The API below is stable; other subsystems build on it.
 //
-//   Kinds     Null, Bool, Int (32-bit), Long (64-bit), Float, Double, Text (UTF-8), Array, Object.
-//             Numbers read from text are Double; records the game builds keep Int, Long, Float and
-//             Bool until they are written. IsNumber() is true for the four number kinds.
-//   Build     Record(), Record(nullptr) null; Record(true); Record(5); Record(int64_t{5});
-//             Record(0.5f); Record(0.5); Record("text") / std::string / std::string_view; a char
-//             gives a one-character text. Record::NewArray(), Record::NewObject().
+//   Kinds     Kind(): Null, Bool, Int (32-bit), Long (64-bit), Float, Double, Text (UTF-8), Array,
+//             Object. Numbers read from text are Double; records the game builds keep Int, Long,
+//             Float and Bool until they are written. IsNumber() is true for the four number kinds.
+//   Build     Record(), Record(nullptr): null; Record(true); Record(5); Record(std::int64_t{5});
+//             Record(0.5f); Record(0.5); Record("text"), std::string, std::string_view; a char
+//             gives a one-character text. Record::NewArray(), Record::NewObject(). A Record moved
+//             from is null.
 //   Sharing   Arrays and objects are shared, like references: copying a Record that holds one
 //             copies the reference, so a member handed out and changed changes its owner.
 //             Clone() makes a deep copy.
@@ -17,22 +18,27 @@
 //             (any number kind for the numeric ones, truncated toward zero and saturated for the
 //             ints), else 0 or false. AsText(): the text, or "" for any other kind.
 //             ToText(): the value-to-text rule every conversion uses: a text as itself, a number
-//             as its decimal form as a double (12.0 gives "12"), "True"/"False", null gives "",
-//             an array or object its JSON text.
-//   Object    Find(name): the member or nullptr (nullptr too when this is no object);
-//             Has(name); r["name"]: the member or a null Record; Set(name, value): a new name goes
-//             last, an existing one keeps its place; Erase(name); Members(): the members in order.
-//   Array     Add(value); Size() (arrays and objects); r[i]: the element or a null Record;
-//             Items(): the elements.
+//             as its decimal form as a double (12.0 gives "12"; a Long gives all its digits),
+//             "True"/"False", null gives "", an array or object its JSON text.
+//   Object    Find(name): the member or nullptr (nullptr too when this is no object); Has(name);
+//             r["name"]: the member or a null Record, so r["a"]["b"] is safe; Set(name, value):
+//             a new name goes last, an existing one keeps its place; Erase(name).
+//   Array     Add(value); r[i]: the element or a null Record.
+//             Set, Erase and Add do nothing on a Record of another kind.
+//   Both      Size(): members or elements (0 for other kinds). Object() / Array(): the container
+//             or nullptr, to walk in order: for (const auto& [name, value] : *r.Object()),
+//             for (const Record& item : *r.Array()). ObjectPtr() / ArrayPtr() hand out the
+//             shared container itself (nullptr for other kinds).
 //   Compare   == is deep: numbers of any kind compare by their double value, texts exactly,
 //             arrays in order, objects by member regardless of order.
-//   Pointers  RecordArrayPtr / RecordObjectPtr are the shared containers themselves
-//             (ArrayPtr()/ObjectPtr() hand them out, nullptr for other kinds).
+//   Text      SetText(text) makes this a text; MutableText() gives a text to change in place.
+//             NumberText(double) is the number rule alone.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -78,7 +84,17 @@ class Record {
   Record(const Record& other);
   Record(Record&& other) noexcept : long_(0) { MoveFrom(other); }
   Record& operator=(const Record& other);
-  Record& operator=(Record&& other) noexcept;
+  Record& operator=(Record&& other) noexcept {
+    if (this == &other) return *this;
+    if (!HoldsResource(kind_)) {
+      MoveFrom(other);
+    } else {
+      Record old;  // keeps what this held alive until the move is done: other may live inside it
+      old.MoveFrom(*this);
+      MoveFrom(other);
+    }
+    return *this;
+  }
   ~Record() { Destroy(); }
 
   static Record NewArray();
@@ -100,6 +116,13 @@ class Record {
   const std::string& AsText() const;
   // The text for changing in place, or nullptr when this is no text.
   std::string* MutableText() { return kind_ == RecordKind::Text ? &text_ : nullptr; }
+  // Makes this the text given and hands it out for changing in place.
+  std::string& SetText(std::string_view text) {
+    Destroy();
+    new (&text_) std::string(text);
+    kind_ = RecordKind::Text;
+    return text_;
+  }
   std::string ToText() const;
 
   // The decimal text of a double by the record rule: integral values below 10^15 in magnitude as
@@ -172,6 +195,8 @@ class RecordArray {
   explicit RecordArray(std::vector<Record> items) : items_(std::move(items)) {}
   RecordArray(const RecordArray&) = default;
   RecordArray& operator=(const RecordArray&) = default;
+  RecordArray(RecordArray&&) noexcept = default;
+  RecordArray& operator=(RecordArray&&) noexcept = default;
   ~RecordArray();
 
   std::size_t Size() const { return items_.size(); }
@@ -201,6 +226,8 @@ class RecordObject {
   explicit RecordObject(std::vector<Member> members);
   RecordObject(const RecordObject&) = default;
   RecordObject& operator=(const RecordObject&) = default;
+  RecordObject(RecordObject&&) noexcept = default;
+  RecordObject& operator=(RecordObject&&) noexcept = default;
   ~RecordObject();
 
   std::size_t Size() const { return members_.size(); }
