@@ -1,22 +1,12 @@
 #include "platform/AndroidPlayer.h"
 
+#include "platform/InstanceSlot.h"
+
 namespace platform {
 
-namespace {
+AndroidPlayer& AndroidPlayer::Instance() { return InstanceSlot<AndroidPlayer>::Get(); }
 
-std::unique_ptr<AndroidPlayer>& Slot() {
-  static std::unique_ptr<AndroidPlayer> instance;
-  return instance;
-}
-
-}  // namespace
-
-AndroidPlayer& AndroidPlayer::Instance() {
-  if (!Slot()) ResetInstance();
-  return *Slot();
-}
-
-void AndroidPlayer::ResetInstance() { Slot() = std::make_unique<AndroidPlayer>(); }
+void AndroidPlayer::ResetInstance() { InstanceSlot<AndroidPlayer>::Reset(); }
 
 std::shared_ptr<Activity> AndroidPlayer::currentActivity() const {
   if (!reachable_) throw BridgeError("no bridge to Android classes on this platform");

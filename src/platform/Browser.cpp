@@ -1,17 +1,13 @@
 #include "platform/Browser.h"
 
 #include "engine/Log.h"
+#include "platform/InstanceSlot.h"
 
 #include <SDL.h>
 
 namespace platform {
 
 namespace {
-
-std::unique_ptr<Browser>& Slot() {
-  static std::unique_ptr<Browser> instance;
-  return instance;
-}
 
 bool SystemOpen(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -21,15 +17,11 @@ bool SystemOpen(const std::string& url) {
 
 }  // namespace
 
-Browser& Browser::Instance() {
-  if (!Slot()) ResetInstance();
-  return *Slot();
-}
+Browser::Browser() : opener_(SystemOpen) {}
 
-void Browser::ResetInstance() {
-  Slot() = std::make_unique<Browser>();
-  Slot()->opener_ = SystemOpen;
-}
+Browser& Browser::Instance() { return InstanceSlot<Browser>::Get(); }
+
+void Browser::ResetInstance() { InstanceSlot<Browser>::Reset(); }
 
 bool Browser::Open(const std::string& url) {
   if (!url.starts_with("http://") && !url.starts_with("https://")) {

@@ -11,6 +11,7 @@ class Browser {
  public:
   using Opener = std::function<bool(const std::string& url)>;
 
+  Browser();
   static Browser& Instance();
   static void ResetInstance();
 

@@ -1,22 +1,29 @@
 #include "platform/FrameSource.h"
 
+#include "engine/ui/Snapshot.h"
+#include "platform/InstanceSlot.h"
+
 namespace platform {
 
 namespace {
 
-std::unique_ptr<FrameSource>& Slot() {
-  static std::unique_ptr<FrameSource> instance;
-  return instance;
+// Until a renderer installs its own reader, the canvas as it stands is drawn off screen: the
+// picture the last frame showed, as nothing has changed it since the frame ended.
+std::optional<Image> DrawCanvas() {
+  Image image;
+  image.format = PixelFormat::Rgb24;
+  image.pixels = engine::ui::Snapshot::ReadRgb(image.width, image.height);
+  if (!image.Valid()) return std::nullopt;
+  return image;
 }
 
 }  // namespace
 
-FrameSource& FrameSource::Instance() {
-  if (!Slot()) ResetInstance();
-  return *Slot();
-}
+FrameSource::FrameSource() : reader_(DrawCanvas) {}
 
-void FrameSource::ResetInstance() { Slot() = std::make_unique<FrameSource>(); }
+FrameSource& FrameSource::Instance() { return InstanceSlot<FrameSource>::Get(); }
+
+void FrameSource::ResetInstance() { InstanceSlot<FrameSource>::Reset(); }
 
 std::optional<Image> FrameSource::ReadLastFrame() const {
   if (!reader_) return std::nullopt;

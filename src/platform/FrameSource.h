@@ -1,6 +1,7 @@
 #pragma once
-// The seam between the renderer and screen capture: the renderer installs a reader that returns
-// the pixels of the frame it drew last; capture asks for them without knowing the renderer.
+// The seam between the renderer and screen capture: a renderer may install a reader that returns
+// the pixels of the frame it drew last; capture asks for them without knowing the renderer. The
+// default reader draws the current canvas off screen.
 
 #include "platform/Image.h"
 
@@ -14,12 +15,13 @@ class FrameSource {
  public:
   using Reader = std::function<std::optional<Image>()>;
 
+  FrameSource();
   static FrameSource& Instance();
   static void ResetInstance();
 
   void SetReader(Reader reader) { reader_ = std::move(reader); }
   bool HasReader() const { return static_cast<bool>(reader_); }
-  // Nothing when no renderer is installed or it has not drawn yet.
+  // Nothing when there is nothing to draw (no canvas) or the reader fails.
   std::optional<Image> ReadLastFrame() const;
 
  private:

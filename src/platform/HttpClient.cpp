@@ -77,7 +77,7 @@ struct HttpClient::Impl {
   void Finish(HttpTransfer::State& state, CURLcode code) {
     HttpResult& r = state.result;
     curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &r.status);
-    if (state.overflow) {
+    if (state.overflow || code == CURLE_FILESIZE_EXCEEDED) {
       r.error = "reply body exceeds " + std::to_string(state.maxBody) + " bytes";
     } else if (code != CURLE_OK) {
       r.error = state.errorBuffer[0] ? TrimLine(state.errorBuffer) : curl_easy_strerror(code);
@@ -199,7 +199,6 @@ HttpTransfer HttpClient::Start(const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBody));
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, state->errorBuffer);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());

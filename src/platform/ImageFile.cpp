@@ -1,5 +1,7 @@
 #include "platform/ImageFile.h"
 
+#include "engine/sdl/ImageStore.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -51,11 +53,11 @@ void ImageFile::SaveJpg(const std::string& path, const Image& image, int quality
   }
 }
 
-std::optional<Image> ImageFile::Load(const std::string& path) {
-  EnsureCodecs();
-  const SurfacePtr loaded(IMG_Load(path.c_str()));
-  if (!loaded) return std::nullopt;
-  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+namespace {
+
+std::optional<Image> ToImage(SDL_Surface* source) {
+  if (!source) return std::nullopt;
+  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
   Image image = Image::Blank(rgba->w, rgba->h, PixelFormat::Rgba32);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -65,6 +67,18 @@ std::optional<Image> ImageFile::Load(const std::string& path) {
                 image.Pitch());
   }
   return image;
+}
+
+}  // namespace
+
+std::optional<Image> ImageFile::Load(const std::string& path) {
+  EnsureCodecs();
+  const SurfacePtr loaded(IMG_Load(path.c_str()));
+  return ToImage(loaded.get());
+}
+
+std::optional<Image> ImageFile::FromStore(int imageId) {
+  return ToImage(engine::sdl::ImageStore::Instance().Surface(imageId));
 }
 
 }  // namespace platform

@@ -1,25 +1,14 @@
 #include "services/AdrContext.h"
 
 #include "platform/AndroidPlayer.h"
+#include "platform/InstanceSlot.h"
 #include "services/LogTool.h"
 
 namespace tess {
 
-namespace {
+AdrContext& AdrContext::Instance() { return platform::InstanceSlot<AdrContext>::Get(); }
 
-std::unique_ptr<AdrContext>& Slot() {
-  static std::unique_ptr<AdrContext> instance;
-  return instance;
-}
-
-}  // namespace
-
-AdrContext& AdrContext::Instance() {
-  if (!Slot()) ResetInstance();
-  return *Slot();
-}
-
-void AdrContext::ResetInstance() { Slot() = std::make_unique<AdrContext>(); }
+void AdrContext::ResetInstance() { platform::InstanceSlot<AdrContext>::Reset(); }
 
 std::shared_ptr<platform::Activity> AdrContext::Activity() {
   if (activity_) return activity_;

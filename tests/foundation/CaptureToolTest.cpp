@@ -43,6 +43,7 @@ TEST_F(CaptureToolTest, WritesTheLastFrameAsPng) {
 }
 
 TEST_F(CaptureToolTest, NoFrameGivesEmptyPathAndALogLine) {
+  FrameSource::Instance().SetReader([] { return std::optional<Image>{}; });
   EXPECT_EQ(CaptureTool::FullScreen(), "");
   EXPECT_EQ(engine_.Count(engine::Log::Level::Error), 1);
 }
@@ -71,6 +72,7 @@ TEST_F(CaptureToolTest, RoutineReadsANextFrameThenSavesAFrameLater) {
 }
 
 TEST_F(CaptureToolTest, RoutineReportsFailureAndStopsWithItsObject) {
+  FrameSource::Instance().SetReader([] { return std::optional<Image>{}; });
   auto* owner = engine::GameObject::Create("Camera")->AddComponent<engine::Component>();
   int calls = 0;
   bool saved = true;
@@ -84,6 +86,37 @@ TEST_F(CaptureToolTest, RoutineReportsFailureAndStopsWithItsObject) {
   engine::GameObject::Destroy(&owner->gameObject());
   engine_.Step(3);
   EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+TEST(CaptureToolDefault, DrawsTheCanvasWhenNoRendererIsInstalled) {
+  testing_support::ToolTestEngine engine;
+  platform::FrameSource::ResetInstance();
+
+  auto* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::ui::Canvas>();
+  canvas->transform().SetSizeDelta(canvas->GetComponent<engine::ui::Canvas>()->referenceResolution);
+  auto* panel = engine::GameObject::Create("Panel", canvas);
+  panel->AddComponent<engine::ui::Image>()->SetColor(engine::Color{0.8f, 0.1f, 0.1f, 1});
+  panel->transform().SetAnchors({0, 0}, {1, 1});
+  panel->transform().SetSizeDelta({0, 0});
+  engine.Step();
+
+  const std::string path = tess::CaptureTool::FullScreen();
+  ASSERT_FALSE(path.empty());
+  const auto shot = platform::ImageFile::Load(path);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 720);
+  EXPECT_EQ(shot->height, 1280);
+  const std::size_t centre = (640u * 720u + 360u) * 4u;
+  EXPECT_GT(shot->pixels[centre], 150);  // the red panel, not a blank frame
+  EXPECT_LT(shot->pixels[centre + 1], 80);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/StorageTool.h"
 
+#include "engine/DataFolder.h"
+
 #include "foundation/ToolTestEngine.h"
 #include "platform/ImageFile.h"
 
@@ -60,6 +62,27 @@ TEST(StorageTool, FailuresAnswerFalseAndLog) {
   EXPECT_FALSE(StorageTool::SavePngDirt(StorageTool::DefaultPath() + "a.png", &empty));
   EXPECT_FALSE(StorageTool::SaveJpgCopy(StorageTool::DefaultPath() + "no/dir/a.jpg", &image));
   EXPECT_EQ(engine.Count(engine::Log::Level::Error), 2);
+}
+
+}  // namespace
+
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+TEST(StorageTool, IconExportFromASprite) {
+  testing_support::ToolTestEngine engine;
+  const auto sprite = engine::ui::Sprites::Load("Sprite/head_1");
+  ASSERT_TRUE(sprite);
+  const auto pixels = platform::ImageFile::FromStore(sprite->image);
+  ASSERT_TRUE(pixels);
+  const std::string path = StorageTool::DefaultPath() + "icon.png";
+  ASSERT_TRUE(StorageTool::SavePngCopy(path, &*pixels));
+  const auto back = platform::ImageFile::Load(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, static_cast<int>(sprite->width));
+  EXPECT_EQ(back->height, static_cast<int>(sprite->height));
+  EXPECT_FALSE(platform::ImageFile::FromStore(-5));
 }
 
 }  // namespace

@@ -71,10 +71,12 @@ TEST_F(HttpClientTest, GarbageBodyArrivesUntouched) {
 }
 
 TEST_F(HttpClientTest, OversizedBodyFails) {
-  const auto result = Get("/big");
-  EXPECT_FALSE(result.completed);
-  EXPECT_TRUE(result.body.empty());
-  EXPECT_NE(result.error.find("exceeds"), std::string::npos) << result.error;
+  for (const char* path : {"/big", "/big-stream"}) {
+    const auto result = Get(path);
+    EXPECT_FALSE(result.completed) << path;
+    EXPECT_TRUE(result.body.empty()) << path;
+    EXPECT_EQ(result.error, "reply body exceeds 1048576 bytes") << path;
+  }
 }
 
 TEST_F(HttpClientTest, RedirectToAnotherSchemeFails) {

@@ -39,6 +39,17 @@ class LocalHttpServer {
     server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string((std::size_t{1} << 20) + 1, 'x'), "text/plain");
     });
+    // The same without a length up front: the cap has to stop it while it streams.
+    server_.Get("/big-stream", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        if (offset > (std::size_t{2} << 20)) {
+          sink.done();
+          return true;
+        }
+        const std::string chunk(64 * 1024, 'y');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
     server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/ok");
     });
