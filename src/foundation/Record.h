@@ -24,6 +24,7 @@
 //             r["name"]: the member or a null Record, so r["a"]["b"] is safe; Set(name, value):
 //             a new name goes last, an existing one keeps its place; Erase(name).
 //   Array     Add(value); r[i]: the element or a null Record.
+//             Set, Erase and Add do nothing on a Record of another kind.
 //   Both      Size(): members or elements (0 for other kinds). Object() / Array(): the container
 //             or nullptr, to walk in order: for (const auto& [name, value] : *r.Object()),
 //             for (const Record& item : *r.Array()). ObjectPtr() / ArrayPtr() hand out the
@@ -194,6 +195,8 @@ class RecordArray {
   explicit RecordArray(std::vector<Record> items) : items_(std::move(items)) {}
   RecordArray(const RecordArray&) = default;
   RecordArray& operator=(const RecordArray&) = default;
+  RecordArray(RecordArray&&) noexcept = default;
+  RecordArray& operator=(RecordArray&&) noexcept = default;
   ~RecordArray();
 
   std::size_t Size() const { return items_.size(); }
@@ -223,6 +226,8 @@ class RecordObject {
   explicit RecordObject(std::vector<Member> members);
   RecordObject(const RecordObject&) = default;
   RecordObject& operator=(const RecordObject&) = default;
+  RecordObject(RecordObject&&) noexcept = default;
+  RecordObject& operator=(RecordObject&&) noexcept = default;
   ~RecordObject();
 
   std::size_t Size() const { return members_.size(); }

@@ -146,5 +146,22 @@ TEST(JsonTextWriter, DeepTreeWritesWithoutRecursion) {
   EXPECT_EQ(text->size(), 2u * 200001u);
 }
 
+TEST(Record, CloneIsDeepAndTakesNoStack) {
+  Record root = Record::NewObject();
+  Record inner = root;
+  for (int i = 0; i < 200000; ++i) {
+    Record next = Record::NewObject();
+    inner.Set("k", next);
+    inner.Set("n", i);
+    inner = next;
+  }
+  const Record copy = root.Clone();
+  EXPECT_TRUE(copy == root);
+  root.Set("n", -1);
+  EXPECT_EQ(copy["n"].AsInt(), 0);
+  EXPECT_EQ(copy["k"]["k"]["n"].AsInt(), 2);
+  EXPECT_NE(copy["k"].Object(), root["k"].Object());
+}
+
 }  // namespace
 }  // namespace tess
