@@ -168,7 +168,14 @@ bool JsonReader::ReadEscapes(std::string& out) {
       case 'u':
         if (!ReadUnits(out)) return false;
         break;
-      default: break;  // an unknown escape is dropped with its character
+      default:
+        // An unknown escape is dropped with its character, all of its bytes.
+        if (static_cast<unsigned char>(escape) >= 0x80) {
+          std::size_t length = 1;
+          Utf8::Decode(p_ - 1, end_, length);
+          p_ += length - 1;
+        }
+        break;
     }
   }
 }
