@@ -69,7 +69,8 @@ Record Life(const std::string& member, int count) {
 
 Record Chronicle() {
   Record notes = Record::NewArray();
-  for (int i = 0; i < 2000; ++i) notes.Add(Record("公元" + std::to_string(1000 + i) + "年，家中添丁，父母甚喜。"));
+  for (int i = 0; i < 2000; ++i) notes.Add(Record("公元" + std::to_string(1000 + i) +
+                                                  "年，家中添丁，父母甚喜，族人皆来道贺，宴饮三日方散。"));
   Record table = Record::NewObject();
   table.Set("notes", notes);
   return table;
@@ -85,49 +86,72 @@ Record Master() {
   return table;
 }
 
-void BM_ForceSaveWholeLife(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("tess-bench-save-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  engine::DataFolder::Override(folder);
-  engine::Prefs::ResetInstance();
-  engine::Log::SetQuiet(true);
-  {
-    StorageMgr store;
+// A temporary settings store and a slot with every section of a life.
+class BenchLife {
+ public:
+  BenchLife() : folder_(std::filesystem::temp_directory_path() /
+                        ("tess-bench-save-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder_);
+    engine::DataFolder::Override(folder_);
+    engine::Prefs::ResetInstance();
+    engine::Log::SetQuiet(true);
     store.Init(0, true);
-    StorageInt year(nullptr, store, "year");
-    StorageInt born(nullptr, store, "born");
-    StorageInt story(nullptr, store, "story");
-    std::vector<std::unique_ptr<BenchSection>> sections;
     sections.push_back(std::make_unique<BenchSection>(store, "world", Life("forces", 20)));
     sections.push_back(std::make_unique<BenchSection>(store, "family", Life("costars", 60)));
     sections.push_back(std::make_unique<BenchSection>(store, "master", Master()));
     sections.push_back(std::make_unique<BenchSection>(store, "record", Chronicle()));
     sections.push_back(std::make_unique<BenchSection>(store, "Achievement", Record::NewObject()));
-    int turn = 0;
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-      year.Init(++turn);
-      born.Init(turn);
-      story.Init(1);
-      year.Save();
-      born.Save();
-      story.Save();
-      for (auto& section : sections) {
-        section->Change();
-        section->Save();
-      }
-      bytes = 0;
-      for (const auto& unit : store.Pending()) {
-        if (const auto* text = std::get_if<std::string>(&unit.obj)) bytes += text->size();
-      }
-      if (!store.ForceSave()) state.SkipWithError("the settings store refused the save");
-    }
-    state.counters["bytes_per_save"] = static_cast<double>(bytes);
   }
-  engine::Prefs::ResetInstance();
-  engine::DataFolder::Override({});
-  std::filesystem::remove_all(folder);
+  ~BenchLife() {
+    engine::Prefs::ResetInstance();
+    engine::DataFolder::Override({});
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  BenchLife(const BenchLife&) = delete;
+  BenchLife& operator=(const BenchLife&) = delete;
+
+  // Every section changed and saved into the queue, as a year turn leaves the life.
+  void QueueAll(int turn) {
+    year.Init(turn);
+    born.Init(turn);
+    story.Init(1);
+    year.Save();
+    born.Save();
+    story.Save();
+    for (auto& section : sections) {
+      section->Change();
+      section->Save();
+    }
+  }
+  std::size_t PendingBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& unit : store.Pending()) {
+      if (const auto* text = std::get_if<std::string>(&unit.obj)) bytes += text->size();
+    }
+    return bytes;
+  }
+
+  StorageMgr store;
+
+ private:
+  std::filesystem::path folder_;
+  StorageInt year{nullptr, store, "year"};
+  StorageInt born{nullptr, store, "born"};
+  StorageInt story{nullptr, store, "story"};
+  std::vector<std::unique_ptr<BenchSection>> sections;
+};
+
+void BM_ForceSaveWholeLife(benchmark::State& state) {
+  BenchLife life;
+  int turn = 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    life.QueueAll(++turn);
+    bytes = life.PendingBytes();
+    if (!life.store.ForceSave()) state.SkipWithError("the settings store refused the save");
+  }
+  state.counters["bytes_per_save"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ForceSaveWholeLife)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,8 +4,14 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_ACHIVE_ITEM_FIELDS(F) F(int, kind) F(LimitList, appear_lmt) F(int, key) F(int, lmt) \
+// clang-format off
+#define TESS_ACHIVE_ITEM_FIELDS(F) \
+  F(int, kind) \
+  F(LimitList, appear_lmt) \
+  F(int, key) \
+  F(int, lmt) \
   F(int, coin)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,12 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_ACTVTY_FLOW_FIELDS(F) F(int, id) F(int, branch) F(std::string, info)
+// clang-format off
+#define TESS_ACTVTY_FLOW_FIELDS(F) \
+  F(int, id) \
+  F(int, branch) \
+  F(std::string, info)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,15 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_ACTVTY_ITEM_FIELDS(F) F(std::string, icon) F(int, active) F(LimitList, appear_lmt) \
-  F(LimitList, handle_lmt) F(std::string, handle_desc) F(CostMap, cost)
+// clang-format off
+#define TESS_ACTVTY_ITEM_FIELDS(F) \
+  F(std::string, icon) \
+  F(int, active) \
+  F(LimitList, appear_lmt) \
+  F(LimitList, handle_lmt) \
+  F(std::string, handle_desc) \
+  F(CostMap, cost)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,12 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_CAREER_ITEM_FIELDS(F) F(std::string, icon) F(int, level) F(int, weight)
+// clang-format off
+#define TESS_CAREER_ITEM_FIELDS(F) \
+  F(std::string, icon) \
+  F(int, level) \
+  F(int, weight)
+// clang-format on
 
 namespace tess {
 

@@ -4,9 +4,18 @@
 
 #include "config/LevelObject.h"
 
-#define TESS_CAREER_LEVEL_FIELDS(F) F(std::string, icon) F(int, up_next) F(int, up_cost) \
-  F(int, wage) F(int, buy) F(CostMap, buy_cost) F(GainMap, buy_gain) F(BuffMap, buff) \
+// clang-format off
+#define TESS_CAREER_LEVEL_FIELDS(F) \
+  F(std::string, icon) \
+  F(int, up_next) \
+  F(int, up_cost) \
+  F(int, wage) \
+  F(int, buy) \
+  F(CostMap, buy_cost) \
+  F(GainMap, buy_gain) \
+  F(BuffMap, buff) \
   F(int, score)
+// clang-format on
 
 namespace tess {
 

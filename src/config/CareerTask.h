@@ -4,9 +4,18 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_CAREER_TASK_FIELDS(F) F(int, post) F(std::string, icon) F(int, weight) \
-  F(int, fixed_rate) F(int, rand_key) F(int, rand_std) F(int, rand_rate) F(CostMap, cost) \
+// clang-format off
+#define TESS_CAREER_TASK_FIELDS(F) \
+  F(int, post) \
+  F(std::string, icon) \
+  F(int, weight) \
+  F(int, fixed_rate) \
+  F(int, rand_key) \
+  F(int, rand_std) \
+  F(int, rand_rate) \
+  F(CostMap, cost) \
   F(GainMap, gain)
+// clang-format on
 
 namespace tess {
 

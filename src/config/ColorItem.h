@@ -4,7 +4,12 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_COLOR_ITEM_FIELDS(F) F(int, free) F(std::string, bg_rgb) F(std::string, font_rgb)
+// clang-format off
+#define TESS_COLOR_ITEM_FIELDS(F) \
+  F(int, free) \
+  F(std::string, bg_rgb) \
+  F(std::string, font_rgb)
+// clang-format on
 
 namespace tess {
 

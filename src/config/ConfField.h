@@ -14,7 +14,7 @@ namespace tess {
 
 class Record;
 
-using IntList = std::vector<int>;           // ids or values in row order
+using IntList = std::vector<int>;            // ids or values in row order
 using LimitList = std::vector<std::string>;  // limit strings "key#compare#value"
 using IntMap = tsl::ordered_map<int, int>;
 using CostMap = IntMap;  // property key -> amount paid

@@ -19,7 +19,9 @@ using ConfPtr = std::shared_ptr<const T>;
 // Text keys looked up by string_view without building a std::string.
 struct ConfTextHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
 };
 
 template <typename V>

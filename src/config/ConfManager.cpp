@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "config/ConfSample.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -27,50 +28,64 @@ std::unique_ptr<ConfManager>& Slot() {
 template <auto Index, auto Key>
 struct InMap {
   template <typename P>
-  static void Put(ConfManager& c, const P& r) { (c.*Index).insert_or_assign((*r).*Key, r); }
+  static void Put(ConfManager& c, const P& r) {
+    (c.*Index).insert_or_assign((*r).*Key, r);
+  }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
 template <auto Index, auto Outer, auto Inner>
 struct InMap2 {
   template <typename P>
-  static void Put(ConfManager& c, const P& r) { (c.*Index)[(*r).*Outer].insert_or_assign((*r).*Inner, r); }
+  static void Put(ConfManager& c, const P& r) {
+    (c.*Index)[(*r).*Outer].insert_or_assign((*r).*Inner, r);
+  }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
 template <auto Index, auto Key>
 struct InGroup {
   template <typename P>
-  static void Put(ConfManager& c, const P& r) { (c.*Index)[(*r).*Key].push_back(r); }
+  static void Put(ConfManager& c, const P& r) {
+    (c.*Index)[(*r).*Key].push_back(r);
+  }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
 template <auto Index, auto Outer, auto Inner>
 struct InGroup2 {
   template <typename P>
-  static void Put(ConfManager& c, const P& r) { (c.*Index)[(*r).*Outer][(*r).*Inner].push_back(r); }
+  static void Put(ConfManager& c, const P& r) {
+    (c.*Index)[(*r).*Outer][(*r).*Inner].push_back(r);
+  }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
 template <auto Index>
 struct InList {
   template <typename P>
-  static void Put(ConfManager& c, const P& r) { (c.*Index).push_back(r); }
+  static void Put(ConfManager& c, const P& r) {
+    (c.*Index).push_back(r);
+  }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
 template <typename T>
-std::vector<std::string_view> MembersOf() { return T::Members(); }
+std::vector<std::string_view> MembersOf() {
+  return T::Members();
+}
 
 template <typename T, typename... Filers>
 ConfTable Table(std::string_view name) {
-  return ConfTable{
-      name, false, [](ConfManager& c) { (Filers::Clear(c), ...); },
-      [](ConfManager& c, const Record* row) {
-        const ConfPtr<T> record = std::make_shared<const T>(row);
-        (Filers::Put(c, record), ...);
-      },
-      &MembersOf<T>};
+  return ConfTable{name,
+                   false,
+                   [](ConfManager& c) { (Filers::Clear(c), ...); },
+                   [](ConfManager& c, const Record* row) {
+                     const ConfPtr<T> record = std::make_shared<const T>(row);
+                     (Filers::Put(c, record), ...);
+                   },
+                   &MembersOf<T>,
+                   &ConfSample::Row<T>};
 }
 
 ConfTable Merged(ConfTable table) {
@@ -90,7 +105,8 @@ std::optional<int> IntegerText(std::string_view text) {
 std::optional<std::string> NeedText(ConfManager& c, const Record* row, std::string_view member) {
   const Record* value = row != nullptr ? row->Find(member) : nullptr;
   if (value == nullptr || value->IsNull()) {
-    c.RowProblem(row == nullptr ? "row is not an object" : "no member \"" + std::string(member) + "\"");
+    c.RowProblem(row == nullptr ? "row is not an object"
+                                : "no member \"" + std::string(member) + "\"");
     return std::nullopt;
   }
   return value->ToText();
@@ -124,10 +140,24 @@ void FilePrefac(ConfManager& c, const Record* row) {
   if (auto info = NeedText(c, row, "info")) c.PrefacInfos.push_back(std::move(*info));
 }
 
-const ConfTable kConstInt{"const_int", false, [](ConfManager& c) { c.ConstInts.clear(); }, &FileConstInt,
-                          &KeyValueMembers};
-const ConfTable kConstStr{"const_str", false, [](ConfManager& c) { c.ConstStrs.clear(); }, &FileConstStr,
-                          &KeyValueMembers};
+Record InfoSample(int index) {
+  Record row = Record::NewObject();
+  row.Set("info", "PrefacInfo_" + std::to_string(index));
+  return row;
+}
+
+const ConfTable kConstInt{"const_int",
+                          false,
+                          [](ConfManager& c) { c.ConstInts.clear(); },
+                          &FileConstInt,
+                          &KeyValueMembers,
+                          &ConfSample::KeyValue};
+const ConfTable kConstStr{"const_str",
+                          false,
+                          [](ConfManager& c) { c.ConstStrs.clear(); },
+                          &FileConstStr,
+                          &KeyValueMembers,
+                          &ConfSample::KeyValue};
 
 // --- figure_name: names by set and sex, and the force name a family name leads to ------------
 
@@ -172,7 +202,8 @@ const std::vector<ConfTable>& ConfManager::StartupTables() {
       kConstStr,
       Table<LangInfo, InMap<&C::LangInfos, &LangInfo::key>>("lang_info"),
       Table<FormInfo, InMap<&C::FormInfos, &FormInfo::key>>("form_info"),
-      ConfTable{"prefac_info", false, [](ConfManager& c) { c.PrefacInfos.clear(); }, &FilePrefac, &InfoMembers},
+      ConfTable{"prefac_info", false, [](ConfManager& c) { c.PrefacInfos.clear(); }, &FilePrefac,
+                &InfoMembers, &InfoSample},
       Table<StoryItem, InMap<&C::StoryItems, &StoryItem::id>>("story_item"),
       Table<StoryBorn, InMap2<&C::StoryBorns, &StoryBorn::sid, &StoryBorn::id>>("story_born"),
       Table<ColorItem, InMap<&C::ColorItems, &ColorItem::id>>("color_item"),
@@ -198,13 +229,16 @@ const std::vector<ConfTable>& ConfManager::StoryTables() {
       Table<CostarRate, InMap<&C::CostarRates, &CostarRate::age>>("costar_rate"),
       Table<FamilyInit, InGroup<&C::FamilyInits, &FamilyInit::kind>>("family_init"),
       Table<FamilyProp, InMap<&C::FamilyProps, &FamilyProp::id>>("family_prop"),
-      Table<FamilyLevel, InMap2<&C::FamilyLevels, &FamilyLevel::force_lv, &FamilyLevel::level>>("family_level"),
+      Table<FamilyLevel, InMap2<&C::FamilyLevels, &FamilyLevel::force_lv, &FamilyLevel::level>>(
+          "family_level"),
       Table<StudyItem, InMap<&C::StudyItems, &StudyItem::id>>("study_item"),
       Table<StudyWork, InGroup<&C::StudyWorks, &StudyWork::id>>("study_work"),
       Table<ProbeItem, InMap<&C::ProbeItems, &ProbeItem::id>>("probe_item"),
       Table<ActvtyItem, InMap<&C::ActvtyItems, &ActvtyItem::id>>("actvty_item"),
-      Table<ActvtyFlow, InGroup2<&C::ActvtyFlows, &ActvtyFlow::id, &ActvtyFlow::branch>>("actvty_flow"),
-      Table<ActvtyCalc, InMap2<&C::ActvtyCalcs, &ActvtyCalc::id, &ActvtyCalc::branch>>("actvty_calc"),
+      Table<ActvtyFlow, InGroup2<&C::ActvtyFlows, &ActvtyFlow::id, &ActvtyFlow::branch>>(
+          "actvty_flow"),
+      Table<ActvtyCalc, InMap2<&C::ActvtyCalcs, &ActvtyCalc::id, &ActvtyCalc::branch>>(
+          "actvty_calc"),
       Table<CareerLevel, InMap<&C::CareerLevels, &CareerLevel::level>>("career_level"),
       Table<CareerItem, InMap<&C::CareerItem1s, &CareerItem::id>,
             InMap2<&C::CareerItem2s, &CareerItem::level, &CareerItem::id>>("career_item"),
@@ -212,15 +246,16 @@ const std::vector<ConfTable>& ConfManager::StoryTables() {
             InMap2<&C::CareerTask2s, &CareerTask::post, &CareerTask::id>>("career_task"),
       Table<WorkItem, InMap<&C::WorkItems, &WorkItem::id>>("work_item"),
       Table<EstateItem, InMap<&C::EstateItems, &EstateItem::id>>("estate_item"),
-      Table<EstateLevel, InMap2<&C::EstateLevels, &EstateLevel::eid, &EstateLevel::level>>("estate_level"),
-      Table<FigureItem, InMap<&C::FigureItem1s, &FigureItem::id>, InGroup<&C::FigureItem2s, &FigureItem::sex>>(
-          "figure_item"),
+      Table<EstateLevel, InMap2<&C::EstateLevels, &EstateLevel::eid, &EstateLevel::level>>(
+          "estate_level"),
+      Table<FigureItem, InMap<&C::FigureItem1s, &FigureItem::id>,
+            InGroup<&C::FigureItem2s, &FigureItem::sex>>("figure_item"),
       ConfTable{"figure_name", false,
                 [](ConfManager& c) {
                   c.FigureNames.clear();
                   c.MatchNames.clear();
                 },
-                &FileFigureName, &MembersOf<FigureName>},
+                &FileFigureName, &MembersOf<FigureName>, &ConfSample::Row<FigureName>},
       Table<FigureChar, InMap<&C::FigureChars, &FigureChar::level>>("figure_char"),
       Table<FigureFace, InMap<&C::FigureFaces, &FigureFace::level>>("figure_face"),
       Table<FigureTrait, InMap<&C::FigureTraits, &FigureTrait::id>>("figure_trait"),
@@ -228,20 +263,21 @@ const std::vector<ConfTable>& ConfManager::StoryTables() {
       Table<PalaceOprt, InMap<&C::PalaceOprts, &PalaceOprt::id>>("palace_oprt"),
       Table<PalaceOpt, InMap2<&C::PalaceOpts, &PalaceOpt::oprt, &PalaceOpt::id>>("palace_opt"),
       Table<ForceItem, InMap<&C::ForceItems, &ForceItem::id>>("force_item"),
-      Table<ForceName, InGroup2<&C::ForceNames, &ForceName::level, &ForceName::nature>>("force_name"),
+      Table<ForceName, InGroup2<&C::ForceNames, &ForceName::level, &ForceName::nature>>(
+          "force_name"),
       Table<ForceProp, InMap<&C::ForceProps, &ForceProp::id>>("force_prop"),
       Table<ForceLevel, InMap<&C::ForceLevels, &ForceLevel::level>>("force_level"),
       Table<ForceOprt, InMap<&C::ForceOprts, &ForceOprt::id>>("force_oprt"),
       Table<RegionItem, InMap<&C::RegionItems, &RegionItem::id>>("region_item"),
       Table<PolicyKind, InMap<&C::PolicyKinds, &PolicyKind::kind>>("policy_kind"),
-      Table<PolicyItem, InMap<&C::PolicyItem1s, &PolicyItem::id>, InGroup<&C::PolicyItem2s, &PolicyItem::kind>>(
-          "policy_item"),
+      Table<PolicyItem, InMap<&C::PolicyItem1s, &PolicyItem::id>,
+            InGroup<&C::PolicyItem2s, &PolicyItem::kind>>("policy_item"),
       Table<MemoryKind, InMap<&C::MemoryKinds, &MemoryKind::kind>>("memory_kind"),
-      Table<MemoryItem, InMap<&C::MemoryItem1s, &MemoryItem::id>, InGroup<&C::MemoryItem2s, &MemoryItem::kind>>(
-          "memory_item"),
+      Table<MemoryItem, InMap<&C::MemoryItem1s, &MemoryItem::id>,
+            InGroup<&C::MemoryItem2s, &MemoryItem::kind>>("memory_item"),
       Table<GoodsKind, InMap<&C::GoodsKinds, &GoodsKind::kind>>("goods_kind"),
-      Table<GoodsItem, InMap<&C::GoodsItem1s, &GoodsItem::id>, InGroup<&C::GoodsItem2s, &GoodsItem::kind>>(
-          "goods_item"),
+      Table<GoodsItem, InMap<&C::GoodsItem1s, &GoodsItem::id>,
+            InGroup<&C::GoodsItem2s, &GoodsItem::kind>>("goods_item"),
       Table<EventHist, InGroup<&C::EventHists, &EventHist::year>>("event_hist"),
       Table<EventItem, InMap<&C::EventItems, &EventItem::id>>("event_item"),
       Table<EventWork, InMap<&C::EventWork1s, &EventWork::id>,
@@ -286,7 +322,8 @@ void ConfManager::LoadStartupStep(int step) {
 void ConfManager::LoadStory(int story) {
   const auto found = StoryItems.find(story);
   if (found == StoryItems.end()) {
-    engine::Log::Error("ConfManager: no story " + std::to_string(story) + " in story_item; nothing loaded");
+    engine::Log::Error("ConfManager: no story " + std::to_string(story) +
+                       " in story_item; nothing loaded");
     return;
   }
   const std::string folder = found->second->conf + "/";
@@ -320,7 +357,8 @@ void ConfManager::LoadConf(std::string_view path, const OnConfLoad& handler) {
 }
 
 void ConfManager::RowProblem(std::string_view what) {
-  std::string line = loading_path_ + " row " + std::to_string(loading_row_) + ": " + std::string(what) + "; skipped";
+  std::string line = loading_path_ + " row " + std::to_string(loading_row_) + ": " +
+                     std::string(what) + "; skipped";
   engine::Log::Error("ConfManager: " + line);
   problems_.push_back(std::move(line));
 }
@@ -336,14 +374,14 @@ const std::string& ConfManager::GetConstStr(std::string_view key) const {
   return found != ConstStrs.end() ? found->second : empty;
 }
 
-const FormInfo& ConfManager::GetForm(std::string_view key) const {
-  static const FormInfo empty;
+ConfPtr<FormInfo> ConfManager::GetForm(std::string_view key) const {
+  static const ConfPtr<FormInfo> empty = std::make_shared<const FormInfo>();
   const auto found = FormInfos.find(key);
   if (found == FormInfos.end() || !found->second) {
     engine::Log::Error("ConfManager: no popup template \"" + std::string(key) + "\" in form_info");
     return empty;
   }
-  return *found->second;
+  return found->second;
 }
 
 }  // namespace tess

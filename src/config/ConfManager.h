@@ -22,7 +22,7 @@
 namespace engine {
 class Component;
 class Routine;
-}
+}  // namespace engine
 
 namespace tess {
 
@@ -30,13 +30,15 @@ class Record;
 class ConfManager;
 
 // One table the store loads: its resource name, whether a story load keeps what it holds, how its
-// indexes are emptied, how one row is filed, and the members its rows may carry.
+// indexes are emptied, how one row is filed, the members its rows may carry, and a made-up row
+// (ConfSample) for benchmarks and tools.
 struct ConfTable {
   std::string_view name;
   bool merged = false;
   void (*clear)(ConfManager&) = nullptr;
   void (*file)(ConfManager&, const Record* row) = nullptr;
   std::vector<std::string_view> (*members)() = nullptr;
+  Record (*sample)(int index) = nullptr;
 };
 
 class ConfManager {
@@ -68,8 +70,9 @@ class ConfManager {
   int GetConstInt(std::string_view key) const;
   const std::string& GetConstStr(std::string_view key) const;
 
-  // The template of a popup; a key without a row logs an error and gives an empty template.
-  const FormInfo& GetForm(std::string_view key) const;
+  // The template of a popup, never null: a key without a row logs an error and gives an empty
+  // template. Shared, so a handler may keep it across a later story load.
+  ConfPtr<FormInfo> GetForm(std::string_view key) const;
 
   // A row that could not be filed: logged with the table path and row index, and kept here so
   // the data check can fail on it.

@@ -7,7 +7,8 @@
 //   TESS_CONF_RECORD(StoryBorn, ItemObject, TESS_STORY_BORN_FIELDS)
 //
 // F(type, field) reads member "field"; F(type, field, member) reads member "member" instead.
-// Types are single tokens (the aliases below), since the list is a macro argument.
+// Types are single tokens (the aliases of ConfField.h), since the list is a macro argument.
+// VisitFields(visit) calls visit(member, (type*)nullptr) for every field, base fields first.
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ class Record;
 struct ConfRow {
   ConfRow() = default;
   explicit ConfRow(const Record* /*row*/) {}
-  static void AddMembers(std::vector<std::string_view>& /*names*/) {}
+  template <typename Visit>
+  static void VisitFields(Visit&& /*visit*/) {}
 };
 
 }  // namespace tess
@@ -32,24 +34,27 @@ struct ConfRow {
 #define TESS_CONF_MEMBER(field, ...) TESS_CONF_FIRST_STR(__VA_ARGS__ __VA_OPT__(, ) field)
 
 #define TESS_CONF_DECLARE(type, field, ...) type field{};
-#define TESS_CONF_READ(type, field, ...) ::tess::ConfField::Read(row, TESS_CONF_MEMBER(field, __VA_ARGS__), field);
-#define TESS_CONF_NAME(type, field, ...) names.push_back(TESS_CONF_MEMBER(field, __VA_ARGS__));
+#define TESS_CONF_READ(type, field, ...) \
+  ::tess::ConfField::Read(row, TESS_CONF_MEMBER(field, __VA_ARGS__), field);
+#define TESS_CONF_VISIT(type, field, ...) \
+  visit(std::string_view(TESS_CONF_MEMBER(field, __VA_ARGS__)), static_cast<type*>(nullptr));
 
 // Base fields are read first (the base constructor), then the class's own in list order.
-#define TESS_CONF_RECORD(Class, Base, FIELDS)                                    \
-  struct Class : Base {                                                          \
-    FIELDS(TESS_CONF_DECLARE)                                                    \
-    Class() = default;                                                           \
-    explicit Class(const ::tess::Record* row) : Base(row) { FIELDS(TESS_CONF_READ) } \
-    static void AddMembers(std::vector<std::string_view>& names) {               \
-      Base::AddMembers(names);                                                   \
-      FIELDS(TESS_CONF_NAME)                                                     \
-    }                                                                            \
-    static std::vector<std::string_view> Members() {                             \
-      std::vector<std::string_view> names;                                       \
-      AddMembers(names);                                                         \
-      return names;                                                              \
-    }                                                                            \
+#define TESS_CONF_RECORD(Class, Base, FIELDS)                                             \
+  struct Class : Base {                                                                   \
+    FIELDS(TESS_CONF_DECLARE)                                                             \
+    Class() = default;                                                                    \
+    explicit Class(const ::tess::Record* row) : Base(row) { FIELDS(TESS_CONF_READ) }      \
+    template <typename Visit>                                                             \
+    static void VisitFields(Visit&& visit) {                                              \
+      Base::VisitFields(visit);                                                           \
+      FIELDS(TESS_CONF_VISIT)                                                             \
+    }                                                                                     \
+    static std::vector<std::string_view> Members() {                                      \
+      std::vector<std::string_view> names;                                                \
+      VisitFields([&names](std::string_view member, auto*) { names.push_back(member); }); \
+      return names;                                                                       \
+    }                                                                                     \
   };
 
 // A record without fields of its own still needs the list argument.

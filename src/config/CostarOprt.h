@@ -4,9 +4,16 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_COSTAR_OPRT_FIELDS(F) F(LimitList, appear_lmt1) F(LimitList, appear_lmt2) \
-  F(CostMap, cost) F(GainMap, gain) F(std::string, note) F(std::string, fail_tip) \
+// clang-format off
+#define TESS_COSTAR_OPRT_FIELDS(F) \
+  F(LimitList, appear_lmt1) \
+  F(LimitList, appear_lmt2) \
+  F(CostMap, cost) \
+  F(GainMap, gain) \
+  F(std::string, note) \
+  F(std::string, fail_tip) \
   F(std::string, sucs_tip)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,15 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_COSTAR_RATE_FIELDS(F) F(int, age) F(int, baby_mrate) F(int, baby_frate) \
-  F(int, death_rate) F(int, mate_mrate) F(int, mate_frate)
+// clang-format off
+#define TESS_COSTAR_RATE_FIELDS(F) \
+  F(int, age) \
+  F(int, baby_mrate) \
+  F(int, baby_frate) \
+  F(int, death_rate) \
+  F(int, mate_mrate) \
+  F(int, mate_frate)
+// clang-format on
 
 namespace tess {
 

@@ -1,11 +1,19 @@
 #pragma once
-// CostarRelat: A relation of a family member to the master, with its titles and what it may lead to.
-// Table "costar_relat".
+// CostarRelat: A relation of a family member to the master, with its titles and what it may lead
+// to. Table "costar_relat".
 
 #include "config/ConfRow.h"
 
-#define TESS_COSTAR_RELAT_FIELDS(F) F(int, id) F(std::string, general) F(std::string, special) \
-  F(int, boy) F(int, girl) F(int, mate) F(int, count_lmt)
+// clang-format off
+#define TESS_COSTAR_RELAT_FIELDS(F) \
+  F(int, id) \
+  F(std::string, general) \
+  F(std::string, special) \
+  F(int, boy) \
+  F(int, girl) \
+  F(int, mate) \
+  F(int, count_lmt)
+// clang-format on
 
 namespace tess {
 

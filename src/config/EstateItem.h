@@ -4,8 +4,14 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_ESTATE_ITEM_FIELDS(F) F(std::string, icon) F(int, init_level) \
-  F(LimitList, appear_lmt) F(CostMap, cbuild_cost) F(CostMap, mbuild_cost)
+// clang-format off
+#define TESS_ESTATE_ITEM_FIELDS(F) \
+  F(std::string, icon) \
+  F(int, init_level) \
+  F(LimitList, appear_lmt) \
+  F(CostMap, cbuild_cost) \
+  F(CostMap, mbuild_cost)
+// clang-format on
 
 namespace tess {
 

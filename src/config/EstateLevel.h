@@ -4,8 +4,16 @@
 
 #include "config/LevelObject.h"
 
-#define TESS_ESTATE_LEVEL_FIELDS(F) F(int, eid) F(int, up_next) F(int, gain_key) \
-  F(int, gain_value) F(CostMap, cup_cost) F(CostMap, mup_cost) F(int, score)
+// clang-format off
+#define TESS_ESTATE_LEVEL_FIELDS(F) \
+  F(int, eid) \
+  F(int, up_next) \
+  F(int, gain_key) \
+  F(int, gain_value) \
+  F(CostMap, cup_cost) \
+  F(CostMap, mup_cost) \
+  F(int, score)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,12 @@
 
 #include "config/EventItem.h"
 
-#define TESS_EVENT_ACTVTY_FIELDS(F) F(int, actvty_id) F(int, figure) F(int, region)
+// clang-format off
+#define TESS_EVENT_ACTVTY_FIELDS(F) \
+  F(int, actvty_id) \
+  F(int, figure) \
+  F(int, region)
+// clang-format on
 
 namespace tess {
 

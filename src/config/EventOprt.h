@@ -4,7 +4,12 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_EVENT_OPRT_FIELDS(F) F(int, event_id) F(std::string, ads) F(CostMap, cost)
+// clang-format off
+#define TESS_EVENT_OPRT_FIELDS(F) \
+  F(int, event_id) \
+  F(std::string, ads) \
+  F(CostMap, cost)
+// clang-format on
 
 namespace tess {
 

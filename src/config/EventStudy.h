@@ -4,7 +4,10 @@
 
 #include "config/EventItem.h"
 
-#define TESS_EVENT_STUDY_FIELDS(F) F(int, study_id)
+// clang-format off
+#define TESS_EVENT_STUDY_FIELDS(F) \
+  F(int, study_id)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,10 @@
 
 #include "config/EventItem.h"
 
-#define TESS_EVENT_WORK_FIELDS(F) F(int, work_id)
+// clang-format off
+#define TESS_EVENT_WORK_FIELDS(F) \
+  F(int, work_id)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,17 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_FIGURE_CHAR_FIELDS(F) F(int, level) F(std::string, male) F(std::string, female) \
-  F(int, weight) F(int, up_next) F(int, up_rate) F(float, study_dw) F(float, study_up)
+// clang-format off
+#define TESS_FIGURE_CHAR_FIELDS(F) \
+  F(int, level) \
+  F(std::string, male) \
+  F(std::string, female) \
+  F(int, weight) \
+  F(int, up_next) \
+  F(int, up_rate) \
+  F(float, study_dw) \
+  F(float, study_up)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,14 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_FIGURE_FACE_FIELDS(F) F(int, level) F(std::string, male) F(std::string, female) \
-  F(int, weight) F(int, talk_add)
+// clang-format off
+#define TESS_FIGURE_FACE_FIELDS(F) \
+  F(int, level) \
+  F(std::string, male) \
+  F(std::string, female) \
+  F(int, weight) \
+  F(int, talk_add)
+// clang-format on
 
 namespace tess {
 

@@ -1,11 +1,16 @@
 #pragma once
-// FigureName: A given name for a new family member, by name set and sex; `force_name` names a force.
-// Table "figure_name".
+// FigureName: A given name for a new family member, by name set and sex; `force_name` names a
+// force. Table "figure_name".
 
 #include "config/ConfRow.h"
 
-#define TESS_FIGURE_NAME_FIELDS(F) F(int, index) F(int, sex) F(std::string, name) \
+// clang-format off
+#define TESS_FIGURE_NAME_FIELDS(F) \
+  F(int, index) \
+  F(int, sex) \
+  F(std::string, name) \
   F(std::string, force_name)
+// clang-format on
 
 namespace tess {
 

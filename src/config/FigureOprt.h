@@ -4,8 +4,15 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_FIGURE_OPRT_FIELDS(F) F(int, costar) F(LimitList, appear_lmt1) \
-  F(LimitList, appear_lmt2) F(CostMap, cost) F(std::string, tip) F(std::string, note)
+// clang-format off
+#define TESS_FIGURE_OPRT_FIELDS(F) \
+  F(int, costar) \
+  F(LimitList, appear_lmt1) \
+  F(LimitList, appear_lmt2) \
+  F(CostMap, cost) \
+  F(std::string, tip) \
+  F(std::string, note)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,10 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_FIGURE_TRAIT_FIELDS(F) F(int, buff_key, effect_key)
+// clang-format off
+#define TESS_FIGURE_TRAIT_FIELDS(F) \
+  F(int, buff_key, effect_key)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,13 @@
 
 #include "config/LevelObject.h"
 
-#define TESS_FORCE_LEVEL_FIELDS(F) F(int, up_next) F(IntMap, up_lmt) F(int, unlmt_relat) \
+// clang-format off
+#define TESS_FORCE_LEVEL_FIELDS(F) \
+  F(int, up_next) \
+  F(IntMap, up_lmt) \
+  F(int, unlmt_relat) \
   F(std::string, note)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,12 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_FORCE_NAME_FIELDS(F) F(int, level) F(int, nature) F(std::string, name)
+// clang-format off
+#define TESS_FORCE_NAME_FIELDS(F) \
+  F(int, level) \
+  F(int, nature) \
+  F(std::string, name)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,11 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_FORCE_OPRT_FIELDS(F) F(LimitList, appear_lmt) F(CostMap, cost)
+// clang-format off
+#define TESS_FORCE_OPRT_FIELDS(F) \
+  F(LimitList, appear_lmt) \
+  F(CostMap, cost)
+// clang-format on
 
 namespace tess {
 

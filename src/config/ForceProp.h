@@ -4,7 +4,11 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_FORCE_PROP_FIELDS(F) F(int, min_value) F(int, max_value)
+// clang-format off
+#define TESS_FORCE_PROP_FIELDS(F) \
+  F(int, min_value) \
+  F(int, max_value)
+// clang-format on
 
 namespace tess {
 

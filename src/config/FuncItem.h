@@ -4,7 +4,11 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_FUNC_ITEM_FIELDS(F) F(std::string, icon) F(LimitList, appear_lmt)
+// clang-format off
+#define TESS_FUNC_ITEM_FIELDS(F) \
+  F(std::string, icon) \
+  F(LimitList, appear_lmt)
+// clang-format on
 
 namespace tess {
 

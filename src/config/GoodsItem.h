@@ -4,7 +4,12 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_GOODS_ITEM_FIELDS(F) F(int, kind) F(std::string, icon) F(GainMap, gain)
+// clang-format off
+#define TESS_GOODS_ITEM_FIELDS(F) \
+  F(int, kind) \
+  F(std::string, icon) \
+  F(GainMap, gain)
+// clang-format on
 
 namespace tess {
 

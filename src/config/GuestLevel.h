@@ -1,11 +1,16 @@
 #pragma once
-// GuestLevel: An account level: the age a life starts at, its span, its energy and the experience to rise.
-// Table "guest_level".
+// GuestLevel: An account level: the age a life starts at, its span, its energy and the experience
+// to rise. Table "guest_level".
 
 #include "config/LevelObject.h"
 
-#define TESS_GUEST_LEVEL_FIELDS(F) F(int, init_age) F(int, age_lmt) F(int, energy_lmt) \
+// clang-format off
+#define TESS_GUEST_LEVEL_FIELDS(F) \
+  F(int, init_age) \
+  F(int, age_lmt) \
+  F(int, energy_lmt) \
   F(int, up_exp)
+// clang-format on
 
 namespace tess {
 

@@ -3,7 +3,12 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_ITEM_OBJECT_FIELDS(F) F(int, id) F(std::string, name) F(std::string, desc)
+// clang-format off
+#define TESS_ITEM_OBJECT_FIELDS(F) \
+  F(int, id) \
+  F(std::string, name) \
+  F(std::string, desc)
+// clang-format on
 
 namespace tess {
 

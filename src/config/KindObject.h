@@ -3,7 +3,11 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_KIND_OBJECT_FIELDS(F) F(int, kind) F(std::string, name)
+// clang-format off
+#define TESS_KIND_OBJECT_FIELDS(F) \
+  F(int, kind) \
+  F(std::string, name)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,12 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_LANG_INFO_FIELDS(F) F(std::string, key) F(std::string, schinese) \
+// clang-format off
+#define TESS_LANG_INFO_FIELDS(F) \
+  F(std::string, key) \
+  F(std::string, schinese) \
   F(std::string, tchinese)
+// clang-format on
 
 namespace tess {
 

@@ -3,7 +3,11 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_LEVEL_OBJECT_FIELDS(F) F(int, level) F(std::string, name)
+// clang-format off
+#define TESS_LEVEL_OBJECT_FIELDS(F) \
+  F(int, level) \
+  F(std::string, name)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,12 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_MASTER_FLOW_FIELDS(F) F(int, key) F(int, args) F(std::string, info)
+// clang-format off
+#define TESS_MASTER_FLOW_FIELDS(F) \
+  F(int, key) \
+  F(int, args) \
+  F(std::string, info)
+// clang-format on
 
 namespace tess {
 

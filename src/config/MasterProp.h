@@ -4,8 +4,13 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_MASTER_PROP_FIELDS(F) F(int, save_flag) F(int, enum_flag) F(int, min_value) \
+// clang-format off
+#define TESS_MASTER_PROP_FIELDS(F) \
+  F(int, save_flag) \
+  F(int, enum_flag) \
+  F(int, min_value) \
   F(int, max_value)
+// clang-format on
 
 namespace tess {
 

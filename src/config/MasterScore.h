@@ -4,7 +4,10 @@
 
 #include "config/KindObject.h"
 
-#define TESS_MASTER_SCORE_FIELDS(F) F(float, ratio)
+// clang-format off
+#define TESS_MASTER_SCORE_FIELDS(F) \
+  F(float, ratio)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,16 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_MEMORY_ITEM_FIELDS(F) F(int, kind) F(std::string, icon) F(int, year_lmt) \
-  F(int, weight) F(BuffMap, buff) F(GainMap, gain) F(int, score)
+// clang-format off
+#define TESS_MEMORY_ITEM_FIELDS(F) \
+  F(int, kind) \
+  F(std::string, icon) \
+  F(int, year_lmt) \
+  F(int, weight) \
+  F(BuffMap, buff) \
+  F(GainMap, gain) \
+  F(int, score)
+// clang-format on
 
 namespace tess {
 

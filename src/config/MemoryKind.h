@@ -4,7 +4,10 @@
 
 #include "config/KindObject.h"
 
-#define TESS_MEMORY_KIND_FIELDS(F) F(int, weight)
+// clang-format off
+#define TESS_MEMORY_KIND_FIELDS(F) \
+  F(int, weight)
+// clang-format on
 
 namespace tess {
 

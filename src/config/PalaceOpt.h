@@ -4,8 +4,13 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_PALACE_OPT_FIELDS(F) F(int, oprt) F(CostMap, cost) F(int, gain_key) \
+// clang-format off
+#define TESS_PALACE_OPT_FIELDS(F) \
+  F(int, oprt) \
+  F(CostMap, cost) \
+  F(int, gain_key) \
   F(IntList, gain_value)
+// clang-format on
 
 namespace tess {
 

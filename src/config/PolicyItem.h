@@ -4,10 +4,20 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_POLICY_ITEM_FIELDS(F) F(int, kind) F(std::string, icon) F(IntList, mutex) \
-  F(LimitList, appear_lmt) F(LimitList, handle_lmt) F(CostMap, cbuild_cost) \
-  F(CostMap, mbuild_cost) F(CostMap, cannul_cost) F(CostMap, mannul_cost) \
-  F(GainMap, costar_gain) F(BuffMap, buff)
+// clang-format off
+#define TESS_POLICY_ITEM_FIELDS(F) \
+  F(int, kind) \
+  F(std::string, icon) \
+  F(IntList, mutex) \
+  F(LimitList, appear_lmt) \
+  F(LimitList, handle_lmt) \
+  F(CostMap, cbuild_cost) \
+  F(CostMap, mbuild_cost) \
+  F(CostMap, cannul_cost) \
+  F(CostMap, mannul_cost) \
+  F(GainMap, costar_gain) \
+  F(BuffMap, buff)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,13 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_PROBE_ITEM_FIELDS(F) F(std::string, icon) F(int, gain_key) F(IntList, gain_value) \
+// clang-format off
+#define TESS_PROBE_ITEM_FIELDS(F) \
+  F(std::string, icon) \
+  F(int, gain_key) \
+  F(IntList, gain_value) \
   F(CostMap, cost)
+// clang-format on
 
 namespace tess {
 

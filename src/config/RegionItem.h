@@ -4,7 +4,11 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_REGION_ITEM_FIELDS(F) F(int, weight) F(IntList, pre_lmt)
+// clang-format off
+#define TESS_REGION_ITEM_FIELDS(F) \
+  F(int, weight) \
+  F(IntList, pre_lmt)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,12 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_REMARK_ITEM_FIELDS(F) F(int, kind) F(int, weight) F(LimitList, lmt)
+// clang-format off
+#define TESS_REMARK_ITEM_FIELDS(F) \
+  F(int, kind) \
+  F(int, weight) \
+  F(LimitList, lmt)
+// clang-format on
 
 namespace tess {
 

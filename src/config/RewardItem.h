@@ -4,7 +4,11 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_REWARD_ITEM_FIELDS(F) F(int, coin) F(LimitList, lmt)
+// clang-format off
+#define TESS_REWARD_ITEM_FIELDS(F) \
+  F(int, coin) \
+  F(LimitList, lmt)
+// clang-format on
 
 namespace tess {
 

@@ -4,7 +4,11 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_STORY_BORN_FIELDS(F) F(int, sid) F(int, cost)
+// clang-format off
+#define TESS_STORY_BORN_FIELDS(F) \
+  F(int, sid) \
+  F(int, cost)
+// clang-format on
 
 namespace tess {
 

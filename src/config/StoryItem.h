@@ -4,8 +4,14 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_STORY_ITEM_FIELDS(F) F(int, cost) F(int, open) F(std::string, conf) F(int, year) \
+// clang-format off
+#define TESS_STORY_ITEM_FIELDS(F) \
+  F(int, cost) \
+  F(int, open) \
+  F(std::string, conf) \
+  F(int, year) \
   F(int, default_born)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,14 @@
 
 #include "config/ConfRow.h"
 
-#define TESS_STUDY_WORK_FIELDS(F) F(int, id) F(int, point_dw) F(int, point_up) F(int, level) \
+// clang-format off
+#define TESS_STUDY_WORK_FIELDS(F) \
+  F(int, id) \
+  F(int, point_dw) \
+  F(int, point_up) \
+  F(int, level) \
   F(int, special)
+// clang-format on
 
 namespace tess {
 

@@ -4,8 +4,16 @@
 
 #include "config/ItemObject.h"
 
-#define TESS_WORK_ITEM_FIELDS(F) F(std::string, icon) F(int, rate) F(int, thing_rate) \
-  F(LimitList, appear_lmt) F(int, gain_key) F(IntList, gain_value) F(CostMap, cost)
+// clang-format off
+#define TESS_WORK_ITEM_FIELDS(F) \
+  F(std::string, icon) \
+  F(int, rate) \
+  F(int, thing_rate) \
+  F(LimitList, appear_lmt) \
+  F(int, gain_key) \
+  F(IntList, gain_value) \
+  F(CostMap, cost)
+// clang-format on
 
 namespace tess {
 

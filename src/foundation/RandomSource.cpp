@@ -31,6 +31,10 @@ void RandomSource::Seed(std::uint64_t seed) {
 }
 
 void RandomSource::Script(std::initializer_list<std::int64_t> values) {
+  Script(std::vector<std::int64_t>(values));
+}
+
+void RandomSource::Script(const std::vector<std::int64_t>& values) {
   _int_script.insert(_int_script.end(), values.begin(), values.end());
 }
 

@@ -15,13 +15,18 @@
 //
 //   tess::RandomSource::Reset();   // back to a clock seed and empty scripts
 //
-// Script appends to what is queued. Scripted values are taken in order, one per roll, before the generator is asked; once a queue
-// is empty the rolls come from the generator again. A scripted value outside the roll's range is
-// a mistake in the script: it is logged and clamped into the range, so callers that rely on the
-// range (a weighted pick walking its items) stay sound. A roll whose range is empty (max <= min)
-// gives min and uses neither a scripted value nor the generator. Integer and float rolls have
-// their own queues. `ScopedRandom` (foundation/ScopedRandom.h) undoes everything at the end of a
-// test.
+// Script appends to what is queued. Scripted values are taken in order, one per roll, before the
+// generator is asked; once a queue is empty the rolls come from the generator again. Integer and
+// float rolls have their own queues. A roll whose range is empty (max <= min) gives min and uses
+// neither a scripted value nor the generator. A scripted value outside the roll's range is a
+// mistake in the script: it is logged and clamped into the range, so callers that rely on the
+// range stay sound.
+//
+// What to script for a weighted pick: it makes one integer roll in [0, sum of the positive
+// weights) and walks the items in order, so a roll of 0 picks the first positive item, and with
+// weights 1 and 3 any roll from 1 to 3 picks the second. A pick with nothing to win makes no roll.
+//
+// `ScopedRandom` (foundation/ScopedRandom.h) resets the source around a test.
 //
 // Main thread only, like the rest of the game.
 
@@ -30,6 +35,7 @@
 #include <deque>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 namespace tess {
 
@@ -41,6 +47,7 @@ class RandomSource {
 
   void Seed(std::uint64_t seed);
   void Script(std::initializer_list<std::int64_t> values);
+  void Script(const std::vector<std::int64_t>& values);
   void ScriptFloats(std::initializer_list<float> values);
   void ClearScript();
 

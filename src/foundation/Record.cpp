@@ -1,6 +1,8 @@
 #include "foundation/Record.h"
 
 #include <charconv>
+#include <cstring>
+#include <new>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -54,12 +56,35 @@ std::size_t SlotCountFor(std::size_t members) {
 
 }  // namespace
 
-Record::Record(RecordArrayPtr array) {
-  if (array) value_ = std::move(array);
+Record::Record(RecordArrayPtr array) noexcept : long_(0) {
+  if (!array) return;
+  kind_ = RecordKind::Array;
+  new (&array_) RecordArrayPtr(std::move(array));
 }
 
-Record::Record(RecordObjectPtr object) {
-  if (object) value_ = std::move(object);
+Record::Record(RecordObjectPtr object) noexcept : long_(0) {
+  if (!object) return;
+  kind_ = RecordKind::Object;
+  new (&object_) RecordObjectPtr(std::move(object));
+}
+
+Record::Record(const Record& other) : long_(0) {
+  switch (other.kind_) {
+    case RecordKind::Text: new (&text_) std::string(other.text_); break;
+    case RecordKind::Array: new (&array_) RecordArrayPtr(other.array_); break;
+    case RecordKind::Object: new (&object_) RecordObjectPtr(other.object_); break;
+    default: std::memcpy(static_cast<void*>(&long_), &other.long_, sizeof long_); break;
+  }
+  kind_ = other.kind_;
+}
+
+Record& Record::operator=(const Record& other) {
+  if (this != &other) {
+    Record copy(other);
+    Destroy();
+    MoveFrom(copy);
+  }
+  return *this;
 }
 
 Record Record::NewArray() { return Record(std::make_shared<RecordArray>()); }
@@ -77,25 +102,24 @@ bool Record::IsNumber() const {
 }
 
 bool Record::AsBool() const {
-  const bool* value = std::get_if<bool>(&value_);
-  return value != nullptr && *value;
+  return kind_ == RecordKind::Bool && bool_;
 }
 
 double Record::AsDouble() const {
   switch (Kind()) {
-    case RecordKind::Int: return std::get<std::int32_t>(value_);
-    case RecordKind::Long: return static_cast<double>(std::get<std::int64_t>(value_));
-    case RecordKind::Float: return std::get<float>(value_);
-    case RecordKind::Double: return std::get<double>(value_);
+    case RecordKind::Int: return int_;
+    case RecordKind::Long: return static_cast<double>(long_);
+    case RecordKind::Float: return float_;
+    case RecordKind::Double: return double_;
     default: return 0;
   }
 }
 
 std::int32_t Record::AsInt() const {
   switch (Kind()) {
-    case RecordKind::Int: return std::get<std::int32_t>(value_);
+    case RecordKind::Int: return int_;
     case RecordKind::Long: {
-      const std::int64_t v = std::get<std::int64_t>(value_);
+      const std::int64_t v = long_;
       if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
       if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
       return static_cast<std::int32_t>(v);
@@ -106,37 +130,45 @@ std::int32_t Record::AsInt() const {
 
 std::int64_t Record::AsLong() const {
   switch (Kind()) {
-    case RecordKind::Int: return std::get<std::int32_t>(value_);
-    case RecordKind::Long: return std::get<std::int64_t>(value_);
+    case RecordKind::Int: return int_;
+    case RecordKind::Long: return long_;
     default: return SaturatingCast<std::int64_t>(AsDouble());
   }
 }
 
 float Record::AsFloat() const {
-  if (const float* value = std::get_if<float>(&value_)) return *value;
+  if (kind_ == RecordKind::Float) return float_;
   return static_cast<float>(AsDouble());
 }
 
 const std::string& Record::AsText() const {
-  const std::string* text = std::get_if<std::string>(&value_);
-  return text != nullptr ? *text : EmptyText();
+  return kind_ == RecordKind::Text ? text_ : EmptyText();
+}
+
+std::size_t Record::NumberChars(double value, char* out) {
+  char* end = out;
+  if (std::isfinite(value) && std::fabs(value) < 1e15 && std::trunc(value) == value) {
+    end = std::to_chars(out, out + kNumberChars, static_cast<std::int64_t>(value)).ptr;
+  } else if (std::isnan(value)) {
+    std::memcpy(out, "NaN", 3);
+    end = out + 3;
+  } else if (std::isinf(value)) {
+    const std::string_view text = value > 0 ? "Infinity" : "-Infinity";
+    std::memcpy(out, text.data(), text.size());
+    end = out + text.size();
+  } else {
+    end = std::to_chars(out, out + kNumberChars, value).ptr;
+  }
+  return static_cast<std::size_t>(end - out);
+}
+
+std::size_t Record::LongChars(std::int64_t value, char* out) {
+  return static_cast<std::size_t>(std::to_chars(out, out + kNumberChars, value).ptr - out);
 }
 
 void Record::AppendNumberText(std::string& out, double value) {
-  char buffer[40];
-  char* end = buffer;
-  if (std::isfinite(value) && std::fabs(value) < 1e15 && std::trunc(value) == value) {
-    end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr;
-  } else if (std::isnan(value)) {
-    out += "NaN";
-    return;
-  } else if (std::isinf(value)) {
-    out += value > 0 ? "Infinity" : "-Infinity";
-    return;
-  } else {
-    end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  }
-  out.append(buffer, end);
+  char buffer[kNumberChars];
+  out.append(buffer, NumberChars(value, buffer));
 }
 
 std::string Record::NumberText(double value) {
@@ -146,8 +178,8 @@ std::string Record::NumberText(double value) {
 }
 
 void Record::AppendLongText(std::string& out, std::int64_t value) {
-  char buffer[24];
-  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  char buffer[kNumberChars];
+  out.append(buffer, LongChars(value, buffer));
 }
 
 std::string Record::ToText() const {
@@ -155,11 +187,11 @@ std::string Record::ToText() const {
   switch (Kind()) {
     case RecordKind::Null: break;
     case RecordKind::Bool: text = AsBool() ? "True" : "False"; break;
-    case RecordKind::Int: AppendLongText(text, std::get<std::int32_t>(value_)); break;
-    case RecordKind::Long: AppendLongText(text, std::get<std::int64_t>(value_)); break;
+    case RecordKind::Int: AppendLongText(text, int_); break;
+    case RecordKind::Long: AppendLongText(text, long_); break;
     case RecordKind::Float:
     case RecordKind::Double: AppendNumberText(text, AsDouble()); break;
-    case RecordKind::Text: text = std::get<std::string>(value_); break;
+    case RecordKind::Text: text = text_; break;
     case RecordKind::Array:
     case RecordKind::Object: text = JsonText::Write(*this).value_or(std::string()); break;
   }
@@ -167,25 +199,21 @@ std::string Record::ToText() const {
 }
 
 RecordArray* Record::Array() const {
-  const RecordArrayPtr* array = std::get_if<RecordArrayPtr>(&value_);
-  return array != nullptr ? array->get() : nullptr;
+  return kind_ == RecordKind::Array ? array_.get() : nullptr;
 }
 
 RecordObject* Record::Object() const {
-  const RecordObjectPtr* object = std::get_if<RecordObjectPtr>(&value_);
-  return object != nullptr ? object->get() : nullptr;
+  return kind_ == RecordKind::Object ? object_.get() : nullptr;
 }
 
 const RecordArrayPtr& Record::ArrayPtr() const {
   static const RecordArrayPtr none;
-  const RecordArrayPtr* array = std::get_if<RecordArrayPtr>(&value_);
-  return array != nullptr ? *array : none;
+  return kind_ == RecordKind::Array ? array_ : none;
 }
 
 const RecordObjectPtr& Record::ObjectPtr() const {
   static const RecordObjectPtr none;
-  const RecordObjectPtr* object = std::get_if<RecordObjectPtr>(&value_);
-  return object != nullptr ? *object : none;
+  return kind_ == RecordKind::Object ? object_ : none;
 }
 
 std::size_t Record::Size() const {
@@ -222,20 +250,45 @@ void Record::Add(Record value) {
   if (RecordArray* array = Array()) array->Add(std::move(value));
 }
 
+namespace {
+
+// A scalar as it is; a container as a new empty one of its kind, filled later.
+Record CloneShell(const Record& record) {
+  if (record.IsArray()) return Record::NewArray();
+  if (record.IsObject()) return Record::NewObject();
+  return record;
+}
+
+}  // namespace
+
 Record Record::Clone() const {
-  if (const RecordArray* array = Array()) {
-    auto copy = std::make_shared<RecordArray>();
-    copy->Reserve(array->Size());
-    for (const Record& item : *array) copy->Add(item.Clone());
-    return Record(std::move(copy));
-  }
-  if (const RecordObject* object = Object()) {
+  Record root = CloneShell(*this);
+  // Containers are filled from a work list, so a deep tree takes no stack.
+  std::vector<std::pair<const Record*, Record*>> pending;
+  if (IsContainer(*this)) pending.emplace_back(this, &root);
+  while (!pending.empty()) {
+    const auto [from, to] = pending.back();
+    pending.pop_back();
+    if (const RecordArray* source = from->Array()) {
+      std::vector<Record>& items = to->Array()->Items();
+      items.reserve(source->Size());
+      for (const Record& item : *source) items.push_back(CloneShell(item));
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (IsContainer(items[i])) pending.emplace_back(&(*source)[i], &items[i]);
+      }
+      continue;
+    }
+    const RecordObject& source = *from->Object();
     std::vector<RecordObject::Member> members;
-    members.reserve(object->Size());
-    for (const auto& [name, value] : *object) members.emplace_back(name, value.Clone());
-    return Record(std::make_shared<RecordObject>(std::move(members)));
+    members.reserve(source.Size());
+    for (const auto& [name, value] : source) members.emplace_back(name, CloneShell(value));
+    RecordObject& object = *to->Object();
+    object = RecordObject(std::move(members));
+    for (const auto& [name, value] : source) {
+      if (IsContainer(value)) pending.emplace_back(&value, object.Find(name));
+    }
   }
-  return *this;
+  return root;
 }
 
 bool operator==(const Record& a, const Record& b) {
@@ -295,18 +348,25 @@ RecordObject::RecordObject(std::vector<Member> members) : members_(std::move(mem
   // Duplicate names: the later value wins, the first position stays.
   std::size_t kept = 0;
   const bool indexed = count > kIndexFrom;
+  std::uint64_t seen = 0;
   if (indexed) slots_.assign(SlotCountFor(count), 0);
   for (std::size_t i = 0; i < count; ++i) {
     std::ptrdiff_t earlier = -1;
     if (indexed) {
       earlier = IndexOf(members_[i].first);
     } else {
-      for (std::size_t j = 0; j < kept; ++j) {
-        if (members_[j].first == members_[i].first) {
-          earlier = static_cast<std::ptrdiff_t>(j);
-          break;
+      // Names rarely repeat: a bit per (length, first byte) skips most comparisons.
+      const std::string& name = members_[i].first;
+      const std::uint64_t bit = std::uint64_t{1} << ((name.size() * 7 + (name.empty() ? 0 : name[0])) & 63);
+      if (seen & bit) {
+        for (std::size_t j = 0; j < kept; ++j) {
+          if (members_[j].first == name) {
+            earlier = static_cast<std::ptrdiff_t>(j);
+            break;
+          }
         }
       }
+      seen |= bit;
     }
     if (earlier >= 0) {
       members_[static_cast<std::size_t>(earlier)].second = std::move(members_[i].second);

@@ -59,25 +59,7 @@ std::int64_t StorageMgr::LoadLong(std::string_view key) const {
 }
 
 std::optional<Record> StorageMgr::LoadJson(std::string_view key, bool want_object) const {
-  const std::string text = LoadString(key);
-  if (text.empty()) return std::nullopt;
-  try {
-    std::optional<Record> value = JsonText::Parse(text);
-    if (!value) {
-      engine::Log::Error("save slot " + head + ": stored \"" + std::string(key) +
-                         "\" is not readable JSON; it is left as it is in memory");
-      return std::nullopt;
-    }
-    if (want_object ? !value->IsObject() : !value->IsArray()) {
-      engine::Log::Error("save slot " + head + ": stored \"" + std::string(key) + "\" is not a JSON " +
-                         (want_object ? "object" : "array") + "; it is left as it is in memory");
-      return std::nullopt;
-    }
-    return value;
-  } catch (const std::exception& error) {
-    StorageTool::LogFailure(error);
-    return std::nullopt;
-  }
+  return StorageTool::LoadJson(head + std::string(key), want_object);
 }
 
 void StorageMgr::SaveInt(std::string_view key, int value) {
@@ -169,22 +151,33 @@ bool StorageMgr::ContainKey(std::string_view part) const {
   return false;
 }
 
-std::optional<Record> StorageMgr::StoredKeyList() const {
-  std::optional<Record> list = LoadArray(keys_str);
-  return list;
+std::optional<std::vector<std::string>> StorageMgr::StoredKeyList() const {
+  const std::optional<Record> list = LoadArray(keys_str);
+  if (!list) return std::nullopt;
+  std::vector<std::string> slot_keys;
+  for (const Record& item : list->Array()->Items()) {
+    std::string key = item.ToText();
+    // Only this slot's keys are ours to erase; a damaged list must not reach the account.
+    if (!key.starts_with(head) || key.size() == head.size()) {
+      engine::Log::Error("save slot " + head + ": key list names \"" + key + "\"; ignored");
+      continue;
+    }
+    slot_keys.push_back(std::move(key));
+  }
+  return slot_keys;
 }
 
 void StorageMgr::LoadKeys() {
-  const std::optional<Record> list = StoredKeyList();
+  const auto list = StoredKeyList();
   if (!list) return;
-  for (const Record& key : list->Array()->Items()) keys.insert(key.ToText());
+  for (const std::string& key : *list) keys.insert(key);
 }
 
 void StorageMgr::DelDatas() {
-  const std::optional<Record> list = StoredKeyList();
+  const auto list = StoredKeyList();
   if (!list) return;
   auto& settings = StorageTool::Settings();
-  for (const Record& key : list->Array()->Items()) settings.DeleteKey(key.ToText());
+  for (const std::string& key : *list) settings.DeleteKey(key);
   settings.DeleteKey(head + std::string(keys_str));
   settings.Save();
 }

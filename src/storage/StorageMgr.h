@@ -98,7 +98,8 @@ class StorageMgr {
   void SaveKeys();
   void LoadKeys();
   void DelDatas();
-  std::optional<Record> StoredKeyList() const;
+  // The stored key list's keys of this slot; nothing when the list is absent or unreadable.
+  std::optional<std::vector<std::string>> StoredKeyList() const;
 
   int index = 0;
   std::string head;

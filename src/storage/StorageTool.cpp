@@ -11,24 +11,11 @@ namespace tess::data {
 
 namespace {
 
-// The stored text as a record of the wanted kind; "" or another kind gives nothing.
-std::optional<Record> StoredJson(const std::string& key, bool want_object) {
-  const std::string text = StorageTool::LoadString(key);
-  if (text.empty()) return std::nullopt;
-  std::optional<Record> value = JsonText::Parse(text);
-  if (!value || (want_object ? !value->IsObject() : !value->IsArray())) {
-    engine::Log::Error("stored \"" + key + "\" is not a JSON " +
-                       (want_object ? "object" : "array") + "; nothing read from it");
-    return std::nullopt;
-  }
-  return value;
-}
-
 // Adds the entries of the stored array or object; what was added before a failure stays.
 template <class Container>
 void LoadCoded(const std::string& key, Container& value, bool want_object) {
   try {
-    if (const std::optional<Record> stored = StoredJson(key, want_object)) {
+    if (const std::optional<Record> stored = StorageTool::LoadJson(key, want_object)) {
       DataCodeTool::Decode(*stored, value);
     }
   } catch (const std::exception& error) {
@@ -83,6 +70,23 @@ std::int64_t StorageTool::LoadLong(const std::string& key) { return ParseLong(Lo
 float StorageTool::LoadFloat(const std::string& key) { return Settings().GetFloat(key, 0.0f); }
 
 std::string StorageTool::LoadString(const std::string& key) { return Settings().GetString(key, ""); }
+
+std::optional<Record> StorageTool::LoadJson(const std::string& key, bool want_object) {
+  const std::string text = LoadString(key);
+  if (text.empty()) return std::nullopt;
+  try {
+    std::optional<Record> value = JsonText::Parse(text);
+    if (!value || (want_object ? !value->IsObject() : !value->IsArray())) {
+      engine::Log::Error("stored \"" + key + "\" is not a JSON " +
+                         (want_object ? "object" : "array") + "; nothing is read from it");
+      return std::nullopt;
+    }
+    return value;
+  } catch (const std::exception& error) {
+    LogFailure(error);
+    return std::nullopt;
+  }
+}
 
 void StorageTool::Load(const std::string& key, IntSet& value) { LoadCoded(key, value, false); }
 

@@ -111,6 +111,9 @@ class StorageTool {
 
   // Shared helpers of the data layer.
   static engine::Prefs& Settings();
+  // The stored text read as a JSON object (or array); "" gives nothing, and a text that is not
+  // one gives nothing with an error line.
+  static std::optional<Record> LoadJson(const std::string& key, bool want_object);
   static std::int64_t ParseLong(std::string_view text);
   static std::optional<int> ParseIntKey(std::string_view text);
   // Two error lines: the failure's message, then the stack trace where it is logged.

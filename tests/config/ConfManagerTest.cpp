@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ConfFixture.h"
 #include "config/ConfManager.h"
+#include "foundation/Record.h"
+#include "support/LogCapture.h"
 
 namespace tess {
 namespace {
@@ -45,7 +48,8 @@ TEST_F(ConfManagerTest, StoryConstantsMergeOverStartupOnes) {
 }
 
 TEST_F(ConfManagerTest, BadConstRowsAreSkippedAndLoadingGoesOn) {
-  Table("const_int", R"([{"key": "Bad", "value": "x"}, {"key": "Half", "value": 1.5}, {"value": "3"},
+  Table("const_int",
+        R"([{"key": "Bad", "value": "x"}, {"key": "Half", "value": 1.5}, {"value": "3"},
       7, {"key": "NoValue"}, {"key": "Good", "value": " 4 "}])");
   Table("prefac_info", R"([{"info": "Line1"}, {"text": "typo"}, {"info": "Line2"}])");
   Conf().LoadStartup();
@@ -55,7 +59,8 @@ TEST_F(ConfManagerTest, BadConstRowsAreSkippedAndLoadingGoesOn) {
   // Five bad const rows, one bad preface row, each named by table and row; plus the seven
   // start-up tables this fixture leaves out.
   int bad_rows = 0;
-  for (const auto& problem : Conf().Problems()) bad_rows += problem.find(" row ") != std::string::npos;
+  for (const auto& problem : Conf().Problems())
+    bad_rows += problem.find(" row ") != std::string::npos;
   EXPECT_EQ(bad_rows, 6);
   EXPECT_NE(Conf().Problems()[0].find("Config/const_int row 0"), std::string::npos);
 }
@@ -64,7 +69,8 @@ TEST_F(ConfManagerTest, LaterRowsReplaceEarlierOnesInBothIndexes) {
   OneStory();
   Table("S1/career_item", R"([{"id": 40100, "name": "first", "level": 401},
       {"id": 40101, "name": "other", "level": 401}, {"id": 40100, "name": "second", "level": 401}])");
-  Table("S1/figure_item", R"([{"id": 1, "name": "a", "sex": 1}, {"id": 1, "name": "b", "sex": 1}])");
+  Table("S1/figure_item",
+        R"([{"id": 1, "name": "a", "sex": 1}, {"id": 1, "name": "b", "sex": 1}])");
   Conf().LoadStartupStep(5);
   Conf().LoadStory(1);
   const auto& by_id = Conf().CareerItem1s;
@@ -107,21 +113,25 @@ TEST_F(ConfManagerTest, ASecondStoryLoadReplacesListsAndKeepsMergedTemplates) {
   Conf().LoadStory(1);
   ASSERT_EQ(Conf().achiveItem.size(), 2u);
   EXPECT_EQ(Conf().achiveItem[0]->id, 3);
-  EXPECT_EQ(Conf().GetForm("A").title, "story A");
-  EXPECT_EQ(Conf().GetForm("B").title, "start B");
+  const ConfPtr<FormInfo> kept = Conf().GetForm("A");
+  EXPECT_EQ(kept->title, "story A");
+  EXPECT_EQ(Conf().GetForm("B")->title, "start B");
   Conf().LoadStory(2);
   ASSERT_EQ(Conf().achiveItem.size(), 1u);
   EXPECT_EQ(Conf().achiveItem[0]->id, 9);
-  EXPECT_EQ(Conf().GetForm("A").title, "story A");  // merged: what story 1 put there stays
+  EXPECT_EQ(Conf().GetForm("A")->title, "story A");  // merged: what story 1 put there stays
+  EXPECT_EQ(kept->title, "story A");
 }
 
-TEST_F(ConfManagerTest, UnknownStoryChangesNothing) {
+TEST_F(ConfManagerTest, UnknownStoryIsLoggedAndChangesNothing) {
   OneStory();
   Table("S1/func_item", R"([{"id": 4}])");
   Conf().LoadStartupStep(5);
   Conf().LoadStory(1);
+  const LogCapture log;
   Conf().LoadStory(9);
   EXPECT_EQ(Conf().FuncItems.count(4), 1u);
+  EXPECT_EQ(log.Count("no story 9"), 1u);
 }
 
 TEST_F(ConfManagerTest, ElementsThatAreNotObjectsFileDefaultRecords) {
@@ -147,18 +157,23 @@ TEST_F(ConfManagerTest, MissingOrBrokenTablesAreLoggedWithTheirPath) {
   EXPECT_EQ(problems[2], "Config/lang_info is not a JSON array");
 }
 
-TEST_F(ConfManagerTest, MissingTemplateGivesAnEmptyOne) {
+TEST_F(ConfManagerTest, MissingTemplateGivesAnEmptyOneAndALogLine) {
   Conf().LoadStartup();
-  const FormInfo& form = Conf().GetForm("NoSuchPopup");
-  EXPECT_EQ(form.title, "");
-  EXPECT_EQ(form.first, "");
+  const LogCapture log;
+  const ConfPtr<FormInfo> form = Conf().GetForm("NoSuchPopup");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->title, "");
+  EXPECT_EQ(form->first, "");
+  EXPECT_EQ(log.Count("NoSuchPopup"), 1u);
 }
 
 TEST_F(ConfManagerTest, GroupedIndexesKeepFileOrder) {
   OneStory();
-  Table("S1/master_sign", R"([{"id": 502, "force_lv": 3, "level": 2}, {"id": 501, "force_lv": 3, "level": 2},
+  Table("S1/master_sign",
+        R"([{"id": 502, "force_lv": 3, "level": 2}, {"id": 501, "force_lv": 3, "level": 2},
       {"id": 503, "force_lv": 3, "level": 3}])");
-  Table("S1/actvty_flow", R"([{"id": 10, "branch": -4, "info": "a"}, {"id": 10, "branch": -4, "info": "b"},
+  Table("S1/actvty_flow",
+        R"([{"id": 10, "branch": -4, "info": "a"}, {"id": 10, "branch": -4, "info": "b"},
       {"id": 10, "branch": 2, "info": "c"}])");
   Conf().LoadStartupStep(5);
   Conf().LoadStory(1);
@@ -170,6 +185,33 @@ TEST_F(ConfManagerTest, GroupedIndexesKeepFileOrder) {
   EXPECT_EQ(flows.at(-4).size(), 2u);
   EXPECT_EQ(flows.at(-4)[1]->info, "b");
   EXPECT_EQ(flows.at(2)[0]->info, "c");
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+TEST_F(ConfManagerTest, EveryTableFilesItsSampleRowsClean) {
+  for (const auto* tables : {&ConfManager::StartupTables(), &ConfManager::StoryTables()}) {
+    for (const ConfTable& table : *tables) {
+      table.clear(Conf());
+      for (int i = 0; i < 4; ++i) {
+        const Record row = table.sample(i);
+        table.file(Conf(), &row);
+        for (const auto& [member, value] : row.Object()->Members()) {
+          const auto names = table.members();
+          EXPECT_NE(std::find(names.begin(), names.end(), member), names.end())
+              << table.name << " " << member;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(Conf().Problems().empty());
+  EXPECT_EQ(Conf().ConstInts.size(), 4u);
+  EXPECT_EQ(Conf().achiveItem.size(), 4u);
+  EXPECT_EQ(Conf().EventWork1s.size(), 4u);
 }
 
 }  // namespace

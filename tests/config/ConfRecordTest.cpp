@@ -45,8 +45,8 @@ TEST(ConfRecord, BaseFieldsThenOwnFields) {
   EXPECT_EQ(event.actvty_id, 82);
   EXPECT_EQ(event.figure, 1);
 
-  const std::vector<std::string_view> expected{"id", "name", "desc", "weight", "count_lmt", "appear_lmt",
-                                               "work_id"};
+  const std::vector<std::string_view> expected{"id",        "name",       "desc",   "weight",
+                                               "count_lmt", "appear_lmt", "work_id"};
   EXPECT_EQ(EventWork::Members(), expected);
 }
 
@@ -66,9 +66,14 @@ struct IntCase {
 
 TEST(ConfRecord, IntFieldsReadByTheRecordRule) {
   const IntCase cases[] = {
-      {R"({"cost": 12})", 12},   {R"({"cost": "12"})", 12}, {R"({"cost": 12.5})", 0},
-      {R"({"cost": "12.0"})", 0}, {R"({"cost": "x"})", 0},  {R"({"cost": null})", 0},
-      {R"({})", 0},               {R"({"cost": " -4 "})", -4},
+      {R"({"cost": 12})", 12},
+      {R"({"cost": "12"})", 12},
+      {R"({"cost": 12.5})", 0},
+      {R"({"cost": "12.0"})", 0},
+      {R"({"cost": "x"})", 0},
+      {R"({"cost": null})", 0},
+      {R"({})", 0},
+      {R"({"cost": " -4 "})", -4},
   };
   for (const IntCase& c : cases) {
     const Record row = Row(c.json);

@@ -43,7 +43,8 @@ class ShippedConf : public ::testing::Test {
       EXPECT_TRUE(row.IsObject()) << path << " row " << index << " is not an object";
       if (row.IsObject()) {
         for (const auto& [member, value] : row.Object()->Members()) {
-          EXPECT_TRUE(known.count(member)) << path << " row " << index << ": no field reads \"" << member << "\"";
+          EXPECT_TRUE(known.count(member))
+              << path << " row " << index << ": no field reads \"" << member << "\"";
         }
       }
       ++index;
@@ -73,13 +74,15 @@ TEST_F(ShippedConf, EveryRowMemberIsReadByAField) {
 
 TEST_F(ShippedConf, EveryTemplateTheGameOpensHasARowWithTexts) {
   std::vector<std::string> keys{
-      "MasterStart", "MasterDeath", "SignUpgrade", "PostAppoint", "PostUpgrade", "MemoryWake",
-      "FamilyBorn", "FamilyMateF", "FamilyMateM", "FamilyDeath", "LowerDeath", "ForceDeath",
-      "ForceFight1", "ForceFight2", "ForceInherit", "LeaderDeath1", "LeaderDeath2", "FuncNotOpen",
-      "ReturnSpace", "DirectFinish", "HandleTask", "ResignPost", "CreateEstate", "CreateFstudy",
-      "BuildPolicy", "HandleDonate", "HandleRelief", "QQJumpError", "TimeAddCoin"};
-  for (const int id : {1, 2, 8, 9, 10, 11, 12, 13, 14}) keys.push_back("Actvty" + std::to_string(id) + "Ask");
-  for (const int id : {10, 11, 12, 13, 14, 51, 52, 53}) keys.push_back("Actvty" + std::to_string(id) + "Oprt");
+      "MasterStart", "MasterDeath",  "SignUpgrade",  "PostAppoint",  "PostUpgrade",  "MemoryWake",
+      "FamilyBorn",  "FamilyMateF",  "FamilyMateM",  "FamilyDeath",  "LowerDeath",   "ForceDeath",
+      "ForceFight1", "ForceFight2",  "ForceInherit", "LeaderDeath1", "LeaderDeath2", "FuncNotOpen",
+      "ReturnSpace", "DirectFinish", "HandleTask",   "ResignPost",   "CreateEstate", "CreateFstudy",
+      "BuildPolicy", "HandleDonate", "HandleRelief", "QQJumpError",  "TimeAddCoin"};
+  for (const int id : {1, 2, 8, 9, 10, 11, 12, 13, 14})
+    keys.push_back("Actvty" + std::to_string(id) + "Ask");
+  for (const int id : {10, 11, 12, 13, 14, 51, 52, 53})
+    keys.push_back("Actvty" + std::to_string(id) + "Oprt");
   for (const std::string& key : keys) {
     const auto found = Conf().FormInfos.find(key);
     if (found == Conf().FormInfos.end()) {
@@ -97,11 +100,13 @@ TEST_F(ShippedConf, EveryTemplateTheGameOpensHasARowWithTexts) {
 
 TEST_F(ShippedConf, StartupRowsNameTextsThatExist) {
   std::vector<std::string> keys(Conf().PrefacInfos.begin(), Conf().PrefacInfos.end());
-  for (const auto& [id, story] : Conf().StoryItems) keys.insert(keys.end(), {story->name, story->desc});
+  for (const auto& [id, story] : Conf().StoryItems)
+    keys.insert(keys.end(), {story->name, story->desc});
   for (const auto& [sid, borns] : Conf().StoryBorns) {
     for (const auto& [id, born] : borns) keys.insert(keys.end(), {born->name, born->desc});
   }
-  for (const auto& [id, color] : Conf().ColorItems) keys.insert(keys.end(), {color->name, color->desc});
+  for (const auto& [id, color] : Conf().ColorItems)
+    keys.insert(keys.end(), {color->name, color->desc});
   for (const auto& [level, row] : Conf().GuestLevels) keys.push_back(row->name);
   for (const std::string& key : keys) EXPECT_TRUE(HasText(key)) << "no language row for " << key;
 
@@ -126,14 +131,16 @@ TEST_F(ShippedConf, EveryLanguageKeyTheCodeNamesHasAText) {
 
 TEST_F(ShippedConf, EveryConstantTheGameReadsIsSet) {
   for (const char* key :
-       {"AdsIncreaseAge", "CostarStudyAge", "DefaultSaveIndex", "DefaultStartBorn", "DefaultStartStory",
-        "FemaleLeaveLmt", "FemaleMarryLmt", "FemaleThenAge", "LegalAdultAge", "MaleMarryLmt", "ForceInitLevel",
-        "ForceRelatMax", "ForceRelatMin", "LeaderDeathRate1", "LeaderDeathRate2", "PietyAddRepute",
-        "PietyReputeRate", "ProbePointLmt", "ScoreCoinRatio", "StoryResultLimit", "TalkCalcRatio", "TimeAddCoin",
-        "TimeCoinMax", "TimeCoinMin"}) {
+       {"AdsIncreaseAge",    "CostarStudyAge",   "DefaultSaveIndex", "DefaultStartBorn",
+        "DefaultStartStory", "FemaleLeaveLmt",   "FemaleMarryLmt",   "FemaleThenAge",
+        "LegalAdultAge",     "MaleMarryLmt",     "ForceInitLevel",   "ForceRelatMax",
+        "ForceRelatMin",     "LeaderDeathRate1", "LeaderDeathRate2", "PietyAddRepute",
+        "PietyReputeRate",   "ProbePointLmt",    "ScoreCoinRatio",   "StoryResultLimit",
+        "TalkCalcRatio",     "TimeAddCoin",      "TimeCoinMax",      "TimeCoinMin"}) {
     EXPECT_EQ(Conf().ConstInts.count(key), 1u) << key;
   }
-  for (const char* key : {"StartMark", "EndMark", "MaleDefaultHead", "FemaleDefaultHead", "ForceDefaultIcon"}) {
+  for (const char* key :
+       {"StartMark", "EndMark", "MaleDefaultHead", "FemaleDefaultHead", "ForceDefaultIcon"}) {
     EXPECT_FALSE(Conf().GetConstStr(key).empty()) << key;
   }
   // Ranges the rules rely on: a marriage window, a relation floor that leaves wars possible.

@@ -141,13 +141,13 @@ struct StopCase {
 class RoutineStopTest : public RoutineTest, public testing::WithParamInterface<StopCase> {};
 
 TEST_P(RoutineStopTest, RoutineStopsWithItsObject) {
-  Host* host = NewHost();
+  const engine::Ref<Host> host(NewHost());
   const auto id = host->StartCoroutine(Frames(10));
   game.Step();
   GetParam().stop(*host);
   game.StepFrames(3);
   EXPECT_THAT(journal, ElementsAre("frame0@0", "frame1@1"));
-  if (!host->IsDestroyed()) {
+  if (host) {
     EXPECT_FALSE(host->IsRunning(id));
   }
 }

@@ -1,5 +1,7 @@
 #include "foundation/RandomSource.h"
 #include "foundation/ScopedRandom.h"
+#include "support/LogCapture.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ TEST(RandomSource, ScriptedValuesComeFirstInOrderThenTheGenerator) {
   ScopedRandom scope(1);
   auto& rnd = RandomSource::Instance();
   rnd.Script({3, 0});
-  rnd.Script({9});
+  rnd.Script(std::vector<std::int64_t>{9});
   EXPECT_EQ(rnd.Pending(), 3u);
   EXPECT_EQ(Draw(3, 0, 10), (std::vector<std::int64_t>{3, 0, 9}));
   EXPECT_EQ(rnd.Pending(), 0u);
@@ -39,7 +41,9 @@ TEST(RandomSource, ScriptedValuesComeFirstInOrderThenTheGenerator) {
   EXPECT_EQ(rnd.Rolls(), 4u);
 }
 
-TEST(RandomSource, ScriptedValueOutsideTheRangeIsClamped) {
+TEST(RandomSource, ScriptedValueOutsideTheRangeIsClampedAndLogged) {
+  const TestEngine game;  // the warnings go to a private log
+  const LogCapture log;
   ScopedRandom scope;
   auto& rnd = RandomSource::Instance();
   rnd.Script({10, -5});
@@ -47,6 +51,7 @@ TEST(RandomSource, ScriptedValueOutsideTheRangeIsClamped) {
   EXPECT_EQ(rnd.Next(0, 10), 0);
   rnd.ScriptFloats({2.0f});
   EXPECT_EQ(rnd.NextFloat(0.0f, 1.0f), 1.0f);
+  EXPECT_EQ(log.Count("outside"), 3u);
 }
 
 TEST(RandomSource, EmptyRangeGivesMinWithoutUsingTheScript) {

@@ -214,6 +214,23 @@ TEST_F(StorageMgrTest, LostKeyListDeletesNothingAndNewLifeOverwrites) {
   EXPECT_EQ(store.LoadString("master"), R"({"old":1})");
 }
 
+TEST_F(StorageMgrTest, DamagedKeyListErasesOnlyKeysOfItsSlot) {
+  Settings().SetInt("coin", 50);
+  Settings().SetInt("1_year", 7);
+  Settings().SetInt("0_year", 3);
+  Settings().SetString("0_keys", R"(["coin", "1_year", "0_", "0_year"])");
+  Settings().Save();
+  const LogCapture log;
+  StorageMgr store;
+  store.Init(0, false);
+  EXPECT_EQ(store.Keys().size(), 1u);
+  store.Delete();
+  EXPECT_EQ(Settings().GetInt("coin"), 50);
+  EXPECT_EQ(Settings().GetInt("1_year"), 7);
+  EXPECT_FALSE(Settings().HasKey("0_year"));
+  EXPECT_TRUE(Logged(log, "\"coin\""));
+}
+
 TEST_F(StorageMgrTest, MissingOrBrokenSectionKeepsMemoryState) {
   Settings().SetString("0_world", "{broken");
   Settings().SetString("0_family", "[1, 2]");
