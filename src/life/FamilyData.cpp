@@ -1,4 +1,6 @@
 #include "life/FamilyData.h"
+
+#include <limits>
 #include "storage/InstanceEvent.h"
 #include "storage/StorageTool.h"
 #include "foundation/DataCodeTool.h"
@@ -201,6 +203,10 @@ void FamilyData::AddStudy(int id) {
 bool FamilyData::AddCostar(const std::shared_ptr<CostarData>& data) {
   if (!data) return false;
   do {
+    if (index == std::numeric_limits<int>::max()) {
+      LifeLog::Error("FamilyData AddCostar: no ident left");
+      return false;
+    }
     ++index;
   } while (costars.contains(index));
   data->ident = index;

@@ -1,4 +1,6 @@
 #include "life/WorldData.h"
+
+#include <limits>
 #include "storage/InstanceEvent.h"
 #include "storage/StorageTool.h"
 #include "foundation/DataCodeTool.h"
@@ -47,6 +49,10 @@ std::shared_ptr<ForceData> WorldData::GetForce(int id) const { return C::Find(fo
 
 void WorldData::AddForce(const std::shared_ptr<ForceData>& data) {
   if (!data) return;
+  if (index == std::numeric_limits<int>::max()) {
+    LifeLog::Error("WorldData AddForce: no ident left");
+    return;
+  }
   data->ident = index++;
   data->world = this;
   forces[data->ident] = data;
