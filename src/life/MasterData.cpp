@@ -1,8 +1,8 @@
 #include "life/MasterData.h"
-#include "storage/InstanceEvent.h"
-#include "storage/StorageTool.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
+#include "storage/InstanceEvent.h"
+#include "storage/StorageTool.h"
 
 #include <algorithm>
 
@@ -16,10 +16,10 @@
 #include "life/LifeMath.h"
 #include "life/RecordData.h"
 #include "life/RelatType.h"
+#include "life/SpaceData.h"
 #include "life/VeskData.h"
 #include "life/VeskTool.h"
 #include "life/WorldData.h"
-#include "life/SpaceData.h"
 
 namespace tess::data {
 
@@ -414,7 +414,8 @@ void MasterData::FamilyGain() {
   const int amount = CommonTool::Random(row->money[0], row->money[1]);
   if (amount <= 0) return;
   ChgProp(P(MasterPropType::Money), amount);
-  Life().DoNoteNotify(C::Text("FamilyDesc") + ": " + C::Text("GiftMoney") + "+" + std::to_string(amount));
+  Life().DoNoteNotify(C::Text("FamilyDesc") + ": " + C::Text("GiftMoney") + "+" +
+                      std::to_string(amount));
 }
 
 void MasterData::PalaceGain() {
@@ -539,8 +540,10 @@ void MasterData::MakeLower(const FigureItem& /*conf*/, const FigureOprt& /*oprt*
 void MasterData::HaveTalk(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
 void MasterData::MakeWife(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
 void MasterData::MakeLover(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
-void MasterData::MakeWife(const std::shared_ptr<CostarData>& /*data*/, const FigureOprt& /*oprt*/) {}
-void MasterData::MakeLover(const std::shared_ptr<CostarData>& /*data*/, const FigureOprt& /*oprt*/) {}
+void MasterData::MakeWife(const std::shared_ptr<CostarData>& /*data*/, const FigureOprt& /*oprt*/) {
+}
+void MasterData::MakeLover(const std::shared_ptr<CostarData>& /*data*/,
+                           const FigureOprt& /*oprt*/) {}
 std::shared_ptr<CostarData> MasterData::RandomBeauty() { return nullptr; }
 bool MasterData::CanFigure() const { return false; }
 bool MasterData::CanRegion() const { return false; }
@@ -569,7 +572,8 @@ void MasterData::DoLeader(const std::shared_ptr<ForceData>& /*force*/) {}
 void MasterData::DoMovein(const std::shared_ptr<ForceData>& /*force*/) {}
 void MasterData::DoMerge(const std::shared_ptr<ForceData>& /*force*/) {}
 void MasterData::DoInherit(const std::shared_ptr<ForceData>& /*force*/) {}
-std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& /*name*/, const ActvtyCalc& /*calc*/) {
+std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& /*name*/,
+                                                  const ActvtyCalc& /*calc*/) {
   return nullptr;
 }
 IntMap MasterData::FightGain() const { return {}; }
@@ -601,7 +605,9 @@ void MasterData::Init(const Record& table) {
   DataParseTool::Parse(table, "works", works);
   DataParseTool::Parse(table, "workhs", workhs);
   FamilyData* family = &GetFamily();
-  StorageTool::Decode(table, "beautys", InstanceEvent<CostarData>([family] { return std::make_shared<CostarData>(family); }),
+  StorageTool::Decode(table, "beautys", InstanceEvent<CostarData>([family] {
+                        return std::make_shared<CostarData>(family);
+                      }),
                       beautys);
   if (signs.empty()) signs.push_back(GetProp(MasterPropType::Sign));
 }

@@ -1,10 +1,10 @@
 #include "life/WorldData.h"
 
 #include <limits>
-#include "storage/InstanceEvent.h"
-#include "storage/StorageTool.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
+#include "storage/InstanceEvent.h"
+#include "storage/StorageTool.h"
 
 #include "life/EventArgs.h"
 #include "life/ForceData.h"
@@ -143,8 +143,9 @@ void WorldData::Init(const Record& table) {
   DataParseTool::Parse(table, "index", index, 0);
   DataParseTool::Parse(table, "hists", hists);
   DataParseTool::Parse(table, "regions", regions);
-  StorageTool::Decode(table, "forces", InstanceEvent<ForceData>([this] { return std::make_shared<ForceData>(this); }),
-                      forces);
+  StorageTool::Decode(
+      table, "forces",
+      InstanceEvent<ForceData>([this] { return std::make_shared<ForceData>(this); }), forces);
 }
 
 std::optional<Record> WorldData::Pack() const {
