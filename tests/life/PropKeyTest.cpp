@@ -152,6 +152,7 @@ TEST_F(PropKeyTest, ForceLimitsWithoutAMastersForceDoNotHold) {
   std::string error;
   EXPECT_TRUE(Vesk().CanCost({{2002, 0}}, error));
   Vesk().DoGain(2002, 5);  // nothing to pay into, nothing breaks
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PropKeyTest, BuffsAddTheThreeOwners) {
