@@ -201,22 +201,12 @@ bool MasterData::CheckCond(CompareType type, int prop, int cond) const {
 
 // ---- changes ----------------------------------------------------------------------------
 
-void MasterData::UpdProp(int prop, int value) {
-  auto it = props.find(prop);
-  if (it == props.end()) return;
-  const auto row = C::Find(C::M().MasterProps, prop);
-  if (!row) {
-    LifeLog::Error("MasterData has no property row " + std::to_string(prop));
-    return;
-  }
-  const int old_value = it->second;
-  props[prop] = LifeMath::Clamp(value, row->min_value, row->max_value);
-  AfterChange(prop, old_value, false);
-  if (row->enum_flag > 0) OnPropNotify.Raise(static_cast<MasterPropType>(prop));
-  Change();
-}
+void MasterData::UpdProp(int prop, int value) { SetProp(prop, value, false); }
 
-void MasterData::ChgProp(int prop, int value) {
+void MasterData::ChgProp(int prop, int value) { SetProp(prop, value, true); }
+
+// A property without an entry cannot be set or changed; one without a row is a table fault.
+void MasterData::SetProp(int prop, int value, bool is_change) {
   auto it = props.find(prop);
   if (it == props.end()) return;
   const auto row = C::Find(C::M().MasterProps, prop);
@@ -224,15 +214,15 @@ void MasterData::ChgProp(int prop, int value) {
     LifeLog::Error("MasterData has no property row " + std::to_string(prop));
     return;
   }
-  const int old_value = it->second;
-  props[prop] = LifeMath::AddClamp(old_value, value, row->min_value, row->max_value);
-  AfterChange(prop, old_value, true);
+  it.value() = is_change ? LifeMath::AddClamp(it->second, value, row->min_value, row->max_value)
+                         : LifeMath::Clamp(value, row->min_value, row->max_value);
+  AfterChange(prop, is_change);
   if (row->enum_flag > 0) OnPropNotify.Raise(static_cast<MasterPropType>(prop));
   Change();
 }
 
 // Side effects of a property that was just set (UpdProp) or changed (ChgProp).
-void MasterData::AfterChange(int prop, int /*old_value*/, bool is_change) {
+void MasterData::AfterChange(int prop, bool is_change) {
   const int now = props[prop];
   const auto total = [this, now](MasterPropType t) {
     if (now >= 1) ChgProp(P(t), now);
