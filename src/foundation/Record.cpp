@@ -87,33 +87,6 @@ Record& Record::operator=(const Record& other) {
   return *this;
 }
 
-void Record::MoveResource(Record& other) noexcept {
-  switch (other.kind_) {
-    case RecordKind::Text:
-      new (&text_) std::string(std::move(other.text_));
-      other.text_.~basic_string();
-      break;
-    case RecordKind::Array:
-      new (&array_) RecordArrayPtr(std::move(other.array_));
-      other.array_.~shared_ptr();
-      break;
-    case RecordKind::Object:
-      new (&object_) RecordObjectPtr(std::move(other.object_));
-      other.object_.~shared_ptr();
-      break;
-    default: break;
-  }
-}
-
-void Record::DestroyResource() noexcept {
-  switch (kind_) {
-    case RecordKind::Text: text_.~basic_string(); break;
-    case RecordKind::Array: array_.~shared_ptr(); break;
-    case RecordKind::Object: object_.~shared_ptr(); break;
-    default: break;
-  }
-}
-
 Record Record::NewArray() { return Record(std::make_shared<RecordArray>()); }
 Record Record::NewObject() { return Record(std::make_shared<RecordObject>()); }
 

@@ -172,8 +172,31 @@ class Record {
     kind_ = other.kind_;
     other.kind_ = RecordKind::Null;
   }
-  void DestroyResource() noexcept;
-  void MoveResource(Record& other) noexcept;
+  void DestroyResource() noexcept {
+    switch (kind_) {
+      case RecordKind::Text: text_.~basic_string(); break;
+      case RecordKind::Array: array_.~shared_ptr(); break;
+      case RecordKind::Object: object_.~shared_ptr(); break;
+      default: break;
+    }
+  }
+  void MoveResource(Record& other) noexcept {
+    switch (other.kind_) {
+      case RecordKind::Text:
+        new (&text_) std::string(std::move(other.text_));
+        other.text_.~basic_string();
+        break;
+      case RecordKind::Array:
+        new (&array_) RecordArrayPtr(std::move(other.array_));
+        other.array_.~shared_ptr();
+        break;
+      case RecordKind::Object:
+        new (&object_) RecordObjectPtr(std::move(other.object_));
+        other.object_.~shared_ptr();
+        break;
+      default: break;
+    }
+  }
 
   RecordKind kind_ = RecordKind::Null;
   union {

@@ -36,6 +36,7 @@ TEST(JsonTextReader, TextRules) {
       {"[true,false,null]", "[true, false, null]"},
       {R"("\"\\\/\b\f\n\r\t")", R"("\"\\/\b\f\n\r\t")"},
       {R"("a\qb")", R"("ab")"},
+      {"\"a\\\xe4\xb8\xad" "b\"", R"("ab")"},
       {R"("\u4E2D\u4e2d")", R"("\u4e2d\u4e2d")"},
       {R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
       {R"("\ud83d")", R"("\ud83d")"},
