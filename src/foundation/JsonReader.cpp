@@ -237,14 +237,19 @@ bool JsonReader::ReadScalar(Record& out) {
 bool JsonReader::Open(bool object) {
   if (depth_ >= max_depth_) return false;
   if (frames_.size() == depth_) frames_.emplace_back();
-  if (sizes_.size() == depth_) sizes_.push_back(0);
+  std::size_t place = depth_ * 131 + (object ? 17 : 0);
+  if (depth_ > 0 && frames_[depth_ - 1].object) {
+    const std::string& name = frames_[depth_ - 1].members.back().first;
+    place += name.size() * 31;
+    if (!name.empty()) place += static_cast<unsigned char>(name.front()) * 7 + static_cast<unsigned char>(name.back());
+  }
   Frame& frame = frames_[depth_];
   frame.object = object;
-  // Rows of a table look alike: make room for as many entries as the last sibling had.
+  frame.place = static_cast<std::uint8_t>(place & 0xFF);
   if (object) {
-    frame.members.reserve(sizes_[depth_]);
+    frame.members.reserve(sizes_[frame.place]);
   } else {
-    frame.items.reserve(sizes_[depth_]);
+    frame.items.reserve(sizes_[frame.place]);
   }
   ++depth_;
   return true;
@@ -265,10 +270,10 @@ Entries TakeEntries(Entries& entries) {
 Record JsonReader::Close() {
   Frame& frame = frames_[--depth_];
   if (frame.object) {
-    sizes_[depth_] = frame.members.size();
+    sizes_[frame.place] = static_cast<std::uint32_t>(frame.members.size());
     return Record(std::make_shared<RecordObject>(TakeEntries(frame.members)));
   }
-  sizes_[depth_] = frame.items.size();
+  sizes_[frame.place] = static_cast<std::uint32_t>(frame.items.size());
   return Record(std::make_shared<RecordArray>(TakeEntries(frame.items)));
 }
 
