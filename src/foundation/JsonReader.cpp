@@ -1,5 +1,6 @@
 #include "foundation/JsonReader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -16,6 +17,8 @@
 namespace tess {
 
 namespace {
+
+constexpr std::size_t kMaxGuess = 256;
 
 constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -246,10 +249,12 @@ bool JsonReader::Open(bool object) {
   Frame& frame = frames_[depth_];
   frame.object = object;
   frame.place = static_cast<std::uint8_t>(place & 0xFF);
+  // A guess stays small, so no text makes many containers each claim a large one's room.
+  const std::size_t guess = std::min<std::size_t>(sizes_[frame.place], kMaxGuess);
   if (object) {
-    frame.members.reserve(sizes_[frame.place]);
+    frame.members.reserve(guess);
   } else {
-    frame.items.reserve(sizes_[frame.place]);
+    frame.items.reserve(guess);
   }
   ++depth_;
   return true;
