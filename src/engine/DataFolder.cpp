@@ -1,6 +1,9 @@
 #include "engine/DataFolder.h"
 
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -46,6 +49,20 @@ void DataFolder::Override(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
   }
+}
+
+TempDataFolder::TempDataFolder(bool processDefault) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tess-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+  path_ = pattern;
+  if (processDefault) setenv("TESS_DATA_DIR", path_.c_str(), 1);
+  DataFolder::Override(path_);
+}
+
+TempDataFolder::~TempDataFolder() {
+  DataFolder::Override({});
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace engine

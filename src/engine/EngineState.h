@@ -41,6 +41,9 @@ class EngineState {
   std::vector<System> systems;
   Engine::SystemId nextSystem = 0;
   std::shared_ptr<SceneManager::AsyncLoad> pendingLoad;
+  // A LoadScene asked for while a scene is being torn down or built waits until that is done.
+  bool loadingScene = false;
+  std::string deferredLoad;
 
   InvokeQueue invokes;
   RoutineRunner routines;

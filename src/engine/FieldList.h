@@ -19,6 +19,7 @@
 // function. Fields are also what Instantiate copies when it clones a live object.
 
 #include <cmath>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -64,20 +65,11 @@ struct FieldCodec<int> {
   }
 };
 
-template <>
-struct FieldCodec<float> {
-  static bool Read(const LayoutValue& v, float& out, BindContext&) {
+template <std::floating_point F>
+struct FieldCodec<F> {
+  static bool Read(const LayoutValue& v, F& out, BindContext&) {
     if (!v.IsNumber()) return false;
-    out = v.AsFloat();
-    return true;
-  }
-};
-
-template <>
-struct FieldCodec<double> {
-  static bool Read(const LayoutValue& v, double& out, BindContext&) {
-    if (!v.IsNumber()) return false;
-    out = v.AsDouble();
+    out = static_cast<F>(v.AsDouble());
     return true;
   }
 };

@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 // Sums of frame times are not exact; a wait that ends within this counts as over.
 constexpr double kTimeSlack = 1e-6;
+std::string Describe(const Component& owner) {
+  const std::string& type = owner.typeName();
+  return "routine of " + (type.empty() ? std::string("component") : type) + " on " + owner.gameObject().Path();
+}
+
 }  // namespace
 
 struct RoutineRunner::Entry {
@@ -95,7 +100,7 @@ void RoutineRunner::Advance(Entry& entry) {
   while (!entry.dead && !entry.stack.empty()) {
     bool yielded = false;
     const bool ok = Guarded([&] { yielded = entry.stack.back().MoveNext(); },
-                            [&] { return std::string("routine of ") + entry.owner->typeName(); });
+                            [&] { return Describe(*entry.owner); });
     if (!ok) {
       entry.dead = true;
       break;

@@ -14,6 +14,18 @@ namespace {
 EngineState& State() { return Engine::Instance().state(); }
 }  // namespace
 
+namespace {
+
+void Replace(EngineState& state, const Layout& layout, std::string name) {
+  // The old scene goes first (OnDisable, OnDestroy), then the new one is built.
+  auto old = std::move(state.active);
+  state.active = std::make_unique<Scene>(std::move(name));
+  for (GameObject* root : old->Roots()) GameObject::Destroy(root);
+  LayoutBuilder::Build(layout, nullptr, state.active.get());
+}
+
+}  // namespace
+
 bool SceneManager::LoadScene(std::string_view name) {
   const auto layout = Resources::LoadLayout("Scene/" + std::string(name));
   if (!layout) {
@@ -21,11 +33,23 @@ bool SceneManager::LoadScene(std::string_view name) {
     return false;
   }
   auto& state = State();
-  // The old scene goes first (OnDisable, OnDestroy), then the new one is built.
-  auto old = std::move(state.active);
-  state.active = std::make_unique<Scene>(std::string(name));
-  for (GameObject* root : old->Roots()) GameObject::Destroy(root);
-  LayoutBuilder::Build(*layout, nullptr, state.active.get());
+  if (state.loadingScene) {
+    // A hook of the scene being swapped (an Awake that sends the player elsewhere) must not pull
+    // the tree away from under the build; the new load follows right after it.
+    state.deferredLoad = std::string(name);
+    return true;
+  }
+  state.loadingScene = true;
+  auto current = layout;
+  std::string currentName(name);
+  for (;;) {
+    Replace(state, *current, currentName);
+    if (state.deferredLoad.empty()) break;
+    currentName = std::exchange(state.deferredLoad, {});
+    current = Resources::LoadLayout("Scene/" + currentName);
+    if (!current) break;  // checked when it was asked for; the cache keeps it
+  }
+  state.loadingScene = false;
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -15,6 +16,22 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 namespace {
+
+// Sends the player to another scene from its Awake, as a controller does when started in the
+// wrong scene.
+class SceneBouncer : public engine::Component {
+ public:
+  std::string Target;
+  static void Fields(engine::FieldList<SceneBouncer>& f) { f.Add("Target", &SceneBouncer::Target); }
+
+ protected:
+  void Awake() override {
+    Recorder::Journal().push_back("bounce");
+    SceneManager::LoadScene(Target);
+  }
+};
+
+ENGINE_COMPONENT(SceneBouncer);
 
 class LifecycleTest : public testing::Test {
  protected:
@@ -115,6 +132,14 @@ TEST_F(LifecycleTest, AsyncLoadHappensAtTheNextFrame) {
   // The new scene's Start comes in that same frame, after its Awake.
   const auto journal = TakeJournal();
   EXPECT_EQ(journal.back(), "C.Start");
+}
+
+TEST_F(LifecycleTest, LoadFromAnAwakeFollowsOnceTheSceneIsBuilt) {
+  ASSERT_TRUE(game.LoadScene("bounce"));
+  EXPECT_THAT(TakeJournal(), ElementsAre("bounce", "After.Awake", "After.OnEnable", "After.OnDisable",
+                                         "After.OnDestroy", "C.Awake", "C.OnEnable"));
+  EXPECT_EQ(game.ActiveScene(), "beta");
+  EXPECT_EQ(GameObject::Find("Controller", true), nullptr);
 }
 
 TEST_F(LifecycleTest, ShutdownDestroysEverythingIncludingKeptObjects) {

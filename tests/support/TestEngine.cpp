@@ -1,9 +1,5 @@
 #include "support/TestEngine.h"
 
-#include <stdlib.h>
-
-#include <stdexcept>
-
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -14,12 +10,6 @@
 
 namespace {
 
-std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tess-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-  return pattern;
-}
-
 void ResetAll() {
   engine::Engine::ResetInstance();
   engine::Prefs::ResetInstance();
@@ -29,18 +19,14 @@ void ResetAll() {
 
 }  // namespace
 
-TestEngine::TestEngine(std::filesystem::path assets) : dataDir_(MakeTempDir()) {
+TestEngine::TestEngine(std::filesystem::path assets) {
   ResetAll();
-  engine::DataFolder::Override(dataDir_);
   engine::Resources::SetRoot(assets);
 }
 
 TestEngine::~TestEngine() {
   ResetAll();
-  engine::DataFolder::Override({});
   engine::Resources::SetRoot({});
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir_, ec);
 }
 
 void TestEngine::Step(double seconds) { engine::Engine::Instance().Step(seconds); }
@@ -68,7 +54,7 @@ engine::GameObject* TestEngine::Find(std::string_view path) const {
 std::filesystem::path TestEngine::Fixtures() { return std::filesystem::path(TESS_TEST_DIR) / "fixtures"; }
 
 std::filesystem::path TestEngine::TempDir(std::string_view name) {
-  const auto dir = dataDir_ / "tmp" / std::string(name);
+  const auto dir = dataDir() / "tmp" / std::string(name);
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/DataFolder.h"
+
 namespace engine {
 class GameObject;
 }
@@ -35,12 +37,12 @@ class TestEngine {
   // An object by path from a root ("Canvas/StartPanel/Title"), active or not; nullptr if absent.
   engine::GameObject* Find(std::string_view path) const;
 
-  const std::filesystem::path& dataDir() const { return dataDir_; }
+  const std::filesystem::path& dataDir() const { return dataDir_.path(); }
   // The folder of test fixtures (tests/fixtures).
   static std::filesystem::path Fixtures();
   // A fresh empty temporary folder that lives as long as this engine.
   std::filesystem::path TempDir(std::string_view name);
 
  private:
-  std::filesystem::path dataDir_;
+  engine::TempDataFolder dataDir_;
 };
