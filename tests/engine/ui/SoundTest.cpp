@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <thread>
 
@@ -13,6 +15,8 @@ namespace {
 using engine::ui::Sound;
 
 struct SoundTest : ::testing::Test {
+  // Headless: SDL's dummy audio device plays in real time with no sound card.
+  SoundTest() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
   TestEngine game;
   ~SoundTest() override { engine::sdl::Audio::ResetForTests(); }
 };
