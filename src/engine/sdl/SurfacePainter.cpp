@@ -23,6 +23,34 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a
   return 0xFF000000u | rb | g;
 }
 
+// (p * (256 - w) + q * w) / 256 per channel.
+inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+  const std::uint32_t iw = 256 - w;
+  const std::uint32_t rb = ((((p & 0xFF00FFu) * iw) + ((q & 0xFF00FFu) * w)) >> 8) & 0xFF00FFu;
+  const std::uint32_t ag = ((((p >> 8) & 0xFF00FFu) * iw) + (((q >> 8) & 0xFF00FFu) * w)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Where each destination pixel centre samples the source, between two neighbours.
+void Taps(std::vector<PainterTap>& out, int first, int count, float start, float step, int lo, int hi) {
+  out.resize(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const float f = start + (first + i + 0.5f) * step - 0.5f;
+    const float fl = std::floor(f);
+    int a = static_cast<int>(fl);
+    std::uint32_t w = static_cast<std::uint32_t>((f - fl) * 256);
+    if (a < lo) {
+      a = lo;
+      w = 0;
+    }
+    if (a >= hi) {
+      a = hi;
+      w = 0;
+    }
+    out[i] = {a, std::min(a + 1, hi), w};
+  }
+}
+
 PixelRect Bounds(const SDL_Surface* s) { return {0, 0, s->w, s->h}; }
 
 PixelRect Intersect(PixelRect a, const PixelRect& b) {
@@ -121,28 +149,50 @@ void SurfacePainter::Copy(SDL_Surface* source, int version, float sx, float sy, 
   const float width = static_cast<float>(whole.x1 - whole.x0);
   const float height = static_cast<float>(whole.y1 - whole.y0);
   const float kx = sw / width, ky = sh / height;
-  // Source column of every destination column, sampled at pixel centres.
-  columns_.resize(static_cast<std::size_t>(area.x1 - area.x0));
-  for (int x = area.x0; x < area.x1; ++x) {
-    const int c = static_cast<int>(sx + (x - whole.x0 + 0.5f) * kx);
-    columns_[x - area.x0] = std::clamp(c, 0, source->w - 1);
-  }
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  auto put = [&](std::uint32_t* dst, std::uint32_t s) {
+    std::uint32_t a = s >> 24;
+    if (a == 0) return;
+    std::uint32_t rgb = s & 0xFFFFFFu;
+    if (!plain) {
+      rgb = (Div255(((s >> 16) & 0xFF) * tint.r) << 16) | (Div255(((s >> 8) & 0xFF) * tint.g) << 8) |
+            Div255((s & 0xFF) * tint.b);
+    }
+    if (tint.a != 255) a = Div255(a * tint.a);
+    *dst = a == 255 ? (0xFF000000u | rgb) : Blend(*dst, rgb, a);
+  };
+  const int lo_x = std::clamp(static_cast<int>(std::floor(sx)), 0, source->w - 1);
+  const int hi_x = std::clamp(static_cast<int>(std::ceil(sx + sw)) - 1, lo_x, source->w - 1);
+  const int lo_y = std::clamp(static_cast<int>(std::floor(sy)), 0, source->h - 1);
+  const int hi_y = std::clamp(static_cast<int>(std::ceil(sy + sh)) - 1, lo_y, source->h - 1);
+  const int n = area.x1 - area.x0;
+  if (kx <= 1.01f && ky <= 1.01f) {
+    // One to one or enlarged (glyphs at the canvas's own size, stretched 9-slice edges, which do
+    // not change along the stretch): the nearest source pixel.
+    Taps(columns_, area.x0 - whole.x0, n, sx, kx, lo_x, hi_x);
+    Taps(rows_, area.y0 - whole.y0, area.y1 - area.y0, sy, ky, lo_y, hi_y);
+    for (auto& t : columns_) t.a = t.w >= 128 ? t.b : t.a;
+    for (int y = area.y0; y < area.y1; ++y) {
+      const PainterTap& ty = rows_[y - area.y0];
+      const std::uint32_t* src = Row(source, ty.w >= 128 ? ty.b : ty.a);
+      std::uint32_t* dst = Row(target_, y) + area.x0;
+      for (int i = 0; i < n; ++i) put(dst + i, src[columns_[i].a]);
+    }
+    return;
+  }
+  // Shrunk (a small window): each pixel blends its four nearest source pixels, so text stays smooth.
+  Taps(columns_, area.x0 - whole.x0, n, sx, kx, lo_x, hi_x);
+  Taps(rows_, area.y0 - whole.y0, area.y1 - area.y0, sy, ky, lo_y, hi_y);
   for (int y = area.y0; y < area.y1; ++y) {
-    const int srow = std::clamp(static_cast<int>(sy + (y - whole.y0 + 0.5f) * ky), 0, source->h - 1);
-    const std::uint32_t* src = Row(source, srow);
+    const PainterTap& ty = rows_[y - area.y0];
+    const std::uint32_t* top = Row(source, ty.a);
+    const std::uint32_t* bottom = Row(source, ty.b);
     std::uint32_t* dst = Row(target_, y) + area.x0;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const std::uint32_t s = src[columns_[i]];
-      std::uint32_t a = s >> 24;
-      if (a == 0) continue;
-      std::uint32_t rgb = s & 0xFFFFFFu;
-      if (!plain) {
-        rgb = (Div255(((s >> 16) & 0xFF) * tint.r) << 16) | (Div255(((s >> 8) & 0xFF) * tint.g) << 8) |
-              Div255((s & 0xFF) * tint.b);
-      }
-      if (tint.a != 255) a = Div255(a * tint.a);
-      dst[i] = a == 255 ? (0xFF000000u | rgb) : Blend(dst[i], rgb, a);
+    for (int i = 0; i < n; ++i) {
+      const PainterTap& tx = columns_[i];
+      const std::uint32_t upper = Lerp(top[tx.a], top[tx.b], tx.w);
+      const std::uint32_t lower = Lerp(bottom[tx.a], bottom[tx.b], tx.w);
+      put(dst + i, Lerp(upper, lower, ty.w));
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Paints upright quads of one colour straight into a 32-bit ARGB surface: fills and nearest-
-// sampled, tinted, alpha-blended copies of images. The software renderer's general blitters are
+// Paints upright quads of one colour straight into a 32-bit ARGB surface: fills and tinted,
+// alpha-blended copies of images (bilinear when scaled). The software renderer's general blitters are
 // several times slower for the UI's mix of 9-slice pieces, glyphs and dimmers.
 
 #include <cstdint>
@@ -16,6 +16,12 @@ namespace engine::sdl {
 
 struct PixelRect {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
+};
+
+// Where one destination pixel samples its source: between pixels a and b, weight w (0..256) on b.
+struct PainterTap {
+  int a, b;
+  std::uint32_t w;
 };
 
 class SurfacePainter {
@@ -36,7 +42,7 @@ class SurfacePainter {
   const std::uint32_t* UniformColor(SDL_Surface* source, int version, int x0, int y0, int x1, int y1);
 
   SDL_Surface* target_;
-  std::vector<int> columns_;
+  std::vector<PainterTap> columns_, rows_;
   struct Uniform {
     bool one = false;
     std::uint32_t argb = 0;
