@@ -28,6 +28,7 @@ struct Window::Impl {
   bool vsync = false;
   bool hardware = false;
   Uint64 last_frame = 0;
+  unsigned frames = 0;
 
   void OutputSize(int& w, int& h) const {
     w = h = 0;
@@ -155,6 +156,8 @@ void Window::Present(const ui::DrawList& list) {
   }
   if (!impl_->drawer) return;
   impl_->viewport = impl_->drawer->Draw(list);
+  // Textures of images that were released go now and then, not every frame.
+  if (++impl_->frames % 600 == 0) impl_->drawer->ReleaseUnused();
   SDL_RenderPresent(impl_->renderer.get());
 }
 

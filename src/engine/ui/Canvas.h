@@ -22,6 +22,12 @@ class Canvas : public Component {
   void FitRoot();
 
   static void Fields(FieldList<Canvas>& f);
+
+ protected:
+  // A root canvas has its size from the start, before the first frame's layout step.
+  void Awake() override {
+    if (isRootCanvas()) FitRoot();
+  }
 };
 
 }  // namespace engine::ui
