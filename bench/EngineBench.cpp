@@ -95,3 +95,19 @@ void BM_PrefsSave(benchmark::State& state) {
 BENCHMARK(BM_PrefsSave)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Every throw records its stack for error reports; this is what a throw and catch costs with it.
+void BM_ThrowAndCatch(benchmark::State& state) {
+  for (auto _ : state) {
+    try {
+      throw std::runtime_error("bench");
+    } catch (const std::exception& e) {
+      benchmark::DoNotOptimize(e.what());
+    }
+  }
+}
+BENCHMARK(BM_ThrowAndCatch);
+
+}  // namespace

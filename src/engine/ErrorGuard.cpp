@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/ThrowTrace.h"
 
 namespace engine {
 
@@ -22,7 +23,9 @@ void ReportException(const std::string& where, std::exception_ptr error) {
   } catch (...) {
   }
   std::ostringstream text;
-  text << where << ": " << message << "\n" << StackTrace();
+  // Where it was thrown says more than where it was caught; the latter is the fallback.
+  const std::string thrown = ThrowTrace::Last();
+  text << where << ": " << message << "\n" << (thrown.empty() ? StackTrace() : thrown);
   Log::Error(text.str());
 }
 

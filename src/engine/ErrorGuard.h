@@ -11,7 +11,8 @@ namespace engine {
 // The calling thread's stack as text, one frame a line, symbolised (for error reports).
 std::string StackTrace();
 
-// Logs the exception as an error line: "<where>: <message>" and the stack trace.
+// Logs the exception as an error line: "<where>: <message>" and the stack trace of its throw
+// (ThrowTrace), or of the caller when none was recorded.
 void ReportException(const std::string& where, std::exception_ptr error);
 
 // Calls run(); on an exception logs it with describe() (called only then) and returns false.

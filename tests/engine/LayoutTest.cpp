@@ -97,7 +97,8 @@ TEST_F(LayoutTest, BadInputIsLoggedOnceEachAndTheRestIsBuilt) {
   EXPECT_EQ(log.Count(where + "LayoutProbe.Tint: colour \"#12\""), 1u);
   EXPECT_EQ(log.Count(where + "LayoutProbe has no field \"Bogus\""), 1u);
   EXPECT_EQ(log.Count("layout Prefab/Broken, node Broken/BadRect: rect: bad anchors"), 1u);
-  EXPECT_EQ(log.lines().size(), 6u);
+  EXPECT_EQ(log.Count("layout Prefab/Broken, node Broken/GameObject: \"name\" is not text: 12"), 1u);
+  EXPECT_EQ(log.lines().size(), 7u);
   auto* probe = broken->GetComponent<LayoutProbe>();
   ASSERT_NE(probe, nullptr);
   EXPECT_FLOAT_EQ(probe->Height, 2);
