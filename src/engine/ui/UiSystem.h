@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ class UiSystem {
   ScreenState screen;
   std::vector<std::shared_ptr<Tween>> tweens;
   std::vector<Ref<ScrollRect>> scroll_rects;
+  std::set<std::string, std::less<>> missing_sounds;  // logged once each
 
  private:
   void RunLayout();
