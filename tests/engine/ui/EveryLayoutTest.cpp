@@ -15,15 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every layout resource under assets/: scenes, panels, row templates (tables and sprite data
-// are not layouts).
+// Every layout resource under assets/: the scenes, and the panels and row templates under Prefab/
+// (tables, sprite data and the framework's own resources are not layouts).
 std::vector<std::string> LayoutResources() {
   std::vector<std::string> out;
   const fs::path root = engine::Resources::Root();
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     const std::string rel = fs::relative(entry.path(), root).replace_extension().generic_string();
-    if (rel.starts_with("Config/") || rel.starts_with("Sprite/") || rel.starts_with("Sound/")) continue;
+    if (!rel.starts_with("Scene/") && !rel.starts_with("Prefab/")) continue;
     out.push_back(rel);
   }
   std::sort(out.begin(), out.end());
