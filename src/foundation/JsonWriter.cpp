@@ -1,0 +1,160 @@
+#include "foundation/JsonWriter.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "foundation/Utf8.h"
+
+namespace tess {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// 1 for bytes written as they are inside a text.
+constexpr std::array<std::uint8_t, 256> MakePlainTable() {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 32; c <= 126; ++c) table[static_cast<std::size_t>(c)] = 1;
+  table['"'] = 0;
+  table['\\'] = 0;
+  return table;
+}
+constexpr std::array<std::uint8_t, 256> kPlain = MakePlainTable();
+
+const void* Identity(const Record& record) {
+  return record.IsArray() ? static_cast<const void*>(record.Array()) : static_cast<const void*>(record.Object());
+}
+
+}  // namespace
+
+JsonWriter::JsonWriter(std::string& out, std::size_t check_depth) : out_(out), check_depth_(check_depth) {}
+
+void JsonWriter::Put(const char* data, std::size_t size) {
+  if (size > kBufferSize - used_) {
+    Flush();
+    if (size > kBufferSize) {
+      out_.append(data, size);
+      return;
+    }
+  }
+  std::memcpy(buffer_.data() + used_, data, size);
+  used_ += size;
+}
+
+void JsonWriter::PutUnit(std::uint32_t unit) {
+  char* p = Room(6);
+  p[0] = '\\';
+  p[1] = 'u';
+  p[2] = kHex[(unit >> 12) & 0xF];
+  p[3] = kHex[(unit >> 8) & 0xF];
+  p[4] = kHex[(unit >> 4) & 0xF];
+  p[5] = kHex[unit & 0xF];
+  used_ += 6;
+}
+
+void JsonWriter::PutText(std::string_view text) {
+  Put('"');
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* run = p;
+    while (run < end && kPlain[static_cast<unsigned char>(*run)]) ++run;
+    Put(p, static_cast<std::size_t>(run - p));
+    p = run;
+    if (p >= end) break;
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < 0x80) {
+      ++p;
+      switch (c) {
+        case '"': Put("\\\""); break;
+        case '\\': Put("\\\\"); break;
+        case '\b': Put("\\b"); break;
+        case '\t': Put("\\t"); break;
+        case '\n': Put("\\n"); break;
+        case '\f': Put("\\f"); break;
+        case '\r': Put("\\r"); break;
+        default: PutUnit(c); break;
+      }
+      continue;
+    }
+    std::size_t length = 1;
+    const std::uint32_t code = Utf8::Decode(p, end, length);
+    p += length;
+    if (code >= 0x10000) {
+      const std::uint32_t v = code - 0x10000;
+      PutUnit(0xD800 + (v >> 10));
+      PutUnit(0xDC00 + (v & 0x3FF));
+    } else {
+      PutUnit(code);
+    }
+  }
+  Put('"');
+}
+
+void JsonWriter::PutScalar(const Record& record) {
+  switch (record.Kind()) {
+    case RecordKind::Null: Put("null"); break;
+    case RecordKind::Bool: Put(record.AsBool() ? std::string_view("true") : std::string_view("false")); break;
+    case RecordKind::Int:
+    case RecordKind::Long: used_ += Record::LongChars(record.AsLong(), Room(Record::kNumberChars)); break;
+    case RecordKind::Float:
+    case RecordKind::Double: {
+      const double value = record.AsDouble();
+      if (std::isfinite(value)) {
+        used_ += Record::NumberChars(value, Room(Record::kNumberChars));
+      } else {
+        Put("null");  // no JSON form; null reads back as absent
+      }
+      break;
+    }
+    case RecordKind::Text: PutText(record.AsText()); break;
+    default: break;
+  }
+}
+
+bool JsonWriter::Open(const Record& record) {
+  if (frames_.size() >= check_depth_ && !deep_path_.insert(Identity(record)).second) return false;
+  frames_.push_back(Frame{record.Array(), record.Object(), 0});
+  Put(record.IsArray() ? '[' : '{');
+  return true;
+}
+
+bool JsonWriter::Write(const Record& root) {
+  if (!root.IsArray() && !root.IsObject()) {
+    PutScalar(root);
+    return true;
+  }
+  if (!Open(root)) return false;
+  while (!frames_.empty()) {
+    Frame& frame = frames_.back();
+    const std::size_t size = frame.array != nullptr ? frame.array->Size() : frame.object->Size();
+    if (frame.next >= size) {
+      Put(frame.array != nullptr ? ']' : '}');
+      if (frames_.size() > check_depth_) {
+        deep_path_.erase(frame.array != nullptr ? static_cast<const void*>(frame.array)
+                                                : static_cast<const void*>(frame.object));
+      }
+      frames_.pop_back();
+      continue;
+    }
+    if (frame.next > 0) Put(", ");
+    const Record* value = nullptr;
+    if (frame.array != nullptr) {
+      value = &(*frame.array)[frame.next];
+    } else {
+      const RecordObject::Member& member = frame.object->Members()[frame.next];
+      PutText(member.first);
+      Put(':');
+      value = &member.second;
+    }
+    ++frame.next;
+    if (value->IsArray() || value->IsObject()) {
+      if (!Open(*value)) return false;
+    } else {
+      PutScalar(*value);
+    }
+  }
+  return true;
+}
+
+}  // namespace tess

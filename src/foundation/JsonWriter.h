@@ -1,0 +1,65 @@
+#pragma once
+// JsonWriter: the writer behind JsonText::Write (see there for the rules). Iterative, so any
+// depth can be written; below check_depth a container cannot hold itself without the tree
+// growing deeper, so only deeper containers are checked for that.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/Record.h"
+
+namespace tess {
+
+class JsonWriter {
+ public:
+  JsonWriter(std::string& out, std::size_t check_depth);
+  ~JsonWriter() { Flush(); }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
+  // Appends the text of record; false when the tree holds itself (out then holds a part).
+  bool Write(const Record& record);
+
+ private:
+  struct Frame {
+    const RecordArray* array;
+    const RecordObject* object;
+    std::size_t next;
+  };
+  static constexpr std::size_t kBufferSize = 4096;
+
+  bool Open(const Record& record);
+  void PutText(std::string_view text);
+  void PutScalar(const Record& record);
+  void PutUnit(std::uint32_t unit);
+
+  void Flush() {
+    out_.append(buffer_.data(), used_);
+    used_ = 0;
+  }
+  // Room for n more bytes (n at most kBufferSize).
+  char* Room(std::size_t n) {
+    if (kBufferSize - used_ < n) Flush();
+    return buffer_.data() + used_;
+  }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  void Put(const char* data, std::size_t size);
+  void Put(std::string_view text) { Put(text.data(), text.size()); }
+
+  std::string& out_;
+  const std::size_t check_depth_;
+  std::vector<Frame> frames_;
+  std::unordered_set<const void*> deep_path_;
+  std::array<char, kBufferSize> buffer_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace tess

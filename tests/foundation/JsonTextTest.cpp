@@ -1,0 +1,150 @@
+#include "foundation/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace tess {
+namespace {
+
+std::string W(const Record& r) { return JsonText::Write(r).value_or("<none>"); }
+
+// Reads then writes, so one string shows the whole tree; "<none>" for no value.
+std::string ReadBack(std::string_view text) {
+  const auto value = JsonText::Parse(text);
+  return value ? W(*value) : "<none>";
+}
+
+TEST(JsonTextReader, TextRules) {
+  struct Case {
+    const char* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {R"({"a":1,,"b":2,})", R"({"a":1, "b":2})"},
+      {"[1 2]", "[1, 2]"},
+      {R"({"a":1} trailing)", R"({"a":1})"},
+      {R"({"a":1 "b":2})", R"({"a":1, "b":2})"},
+      {"[,,1,,]", "[1]"},
+      {R"({"a":1, "a":2, "b":3})", R"({"a":2, "b":3})"},
+      {" \t\r\n 12.5 ", "12.5"},
+      {"-0.25e1", "-2.5"},
+      {"1E+3", "1000"},
+      {"true", "true"},
+      {"null", "null"},
+      {"[true,false,null]", "[true, false, null]"},
+      {R"("\"\\\/\b\f\n\r\t")", R"("\"\\/\b\f\n\r\t")"},
+      {R"("a\qb")", R"("ab")"},
+      {R"("\u4E2D\u4e2d")", R"("\u4e2d\u4e2d")"},
+      {R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
+      {R"("\ud83d")", R"("\ud83d")"},
+      {R"("\ude00\ud83d")", R"("\ude00\ud83d")"},
+      {"\"\xe4\xb8\xad\"", R"("\u4e2d")"},
+      {"\"a\xff\xc1\xb8\"", R"("a\ufffd\ufffd\ufffd")"},
+      {"", "<none>"},
+      {"   ", "<none>"},
+      {"True", "<none>"},
+      {"NULL", "<none>"},
+      {"tru", "<none>"},
+      {R"("abc)", "<none>"},
+      {R"("\u12")", "<none>"},
+      {R"("\u12zz")", "<none>"},
+      {"1-2", "<none>"},
+      {"1e999", "<none>"},
+      {"1e-999", "0"},
+      {"{", "<none>"},
+      {"[1, 2", "<none>"},
+      {R"({"a"})", "<none>"},
+      {R"({"a":})", "<none>"},
+      {R"({a:1})", "<none>"},
+      {"[1, }", "<none>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadBack(c.text), c.written) << "text: " << c.text;
+}
+
+TEST(JsonTextReader, BytesThatAreNoUtf8ReadAsReplacementCharacters) {
+  const auto value = JsonText::Parse("{\"\xad\":1, \"\xc1\":2}");
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->Size(), 1u);
+  EXPECT_EQ((*value)["\xEF\xBF\xBD"].AsDouble(), 2);
+}
+
+TEST(JsonTextReader, NumbersAreDoubles) {
+  const auto value = JsonText::Parse("[12, 12.0, -3]");
+  ASSERT_TRUE(value);
+  for (const Record& item : *value->Array()) EXPECT_EQ(item.Kind(), RecordKind::Double);
+}
+
+TEST(JsonTextReader, DepthLimit) {
+  const std::string ok = std::string(JsonText::kMaxDepth, '[') + std::string(JsonText::kMaxDepth, ']');
+  EXPECT_TRUE(JsonText::Parse(ok));
+  const std::string deep = std::string(JsonText::kMaxDepth + 1, '[') + std::string(JsonText::kMaxDepth + 1, ']');
+  EXPECT_FALSE(JsonText::Parse(deep));
+  EXPECT_FALSE(JsonText::Parse(std::string(1 << 20, '[')));
+  EXPECT_FALSE(JsonText::Parse(std::string(1 << 20, '{')));
+}
+
+TEST(JsonTextWriter, TextRules) {
+  Record obj = Record::NewObject();
+  obj.Set("a", 1);
+  Record list = Record::NewArray();
+  list.Add("x");
+  list.Add("\xe4\xb8\xad");
+  obj.Set("b", list);
+  EXPECT_EQ(W(obj), R"({"a":1, "b":["x", "\u4e2d"]})");
+
+  struct Case {
+    Record value;
+    const char* written;
+  };
+  const Case cases[] = {
+      {Record("a\"b\\c/d"), R"("a\"b\\c/d")"},
+      {Record("\x0b\x7f\x01"), R"("\u000b\u007f\u0001")"},
+      {Record("\xf0\x9f\x98\x80"), R"("\ud83d\ude00")"},
+      {Record("\xff"), R"("\ufffd")"},
+      {Record(12.0), "12"},
+      {Record(-7.0), "-7"},
+      {Record(-0.0), "0"},
+      {Record(0.5), "0.5"},
+      {Record(0.5f), "0.5"},
+      {Record(true), "true"},
+      {Record(), "null"},
+      {Record(std::int64_t{1} << 60), "1152921504606846976"},
+      {Record(std::nan("")), "null"},
+      {Record::NewArray(), "[]"},
+      {Record::NewObject(), "{}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(W(c.value), c.written);
+}
+
+TEST(JsonTextWriter, FloatReadsBackAsTheSameFloat) {
+  for (const float f : {0.1f, 3.3f, 1e-7f, 123456.79f}) {
+    const auto back = JsonText::Parse(W(Record(f)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(static_cast<float>(back->AsDouble()), f);
+  }
+}
+
+TEST(JsonTextWriter, SelfHoldingTreeGivesNoText) {
+  Record list = Record::NewArray();
+  list.Add(list);
+  EXPECT_FALSE(JsonText::Write(list));
+  list.Array()->Clear();  // breaks the loop so the list is freed
+}
+
+TEST(JsonTextWriter, DeepTreeWritesWithoutRecursion) {
+  Record root = Record::NewArray();
+  Record inner = root;
+  for (int i = 0; i < 200000; ++i) {
+    Record next = Record::NewArray();
+    inner.Add(next);
+    inner = next;
+  }
+  const auto text = JsonText::Write(root);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->size(), 2u * 200001u);
+}
+
+}  // namespace
+}  // namespace tess
