@@ -1,0 +1,148 @@
+#include "engine/sdl/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+
+namespace {
+struct WindowDestroy {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDestroy {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+}  // namespace
+
+struct Window::Impl {
+  bool video_ready = false;
+  std::unique_ptr<SDL_Window, WindowDestroy> window;
+  std::unique_ptr<SDL_Renderer, RendererDestroy> renderer;
+  std::unique_ptr<Renderer> drawer;
+  Viewport viewport;
+  bool vsync = false;
+  bool hardware = false;
+  Uint64 last_frame = 0;
+
+  ui::PointerEvent ToCanvas(ui::PointerEvent e, float px, float py) const {
+    // Mouse coordinates are in window points; the renderer may have more pixels (high DPI).
+    int ww = 0, wh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(renderer.get(), &rw, &rh);
+    const float sx = ww > 0 ? static_cast<float>(rw) / ww : 1;
+    const float sy = wh > 0 ? static_cast<float>(rh) / wh : 1;
+    e.x = (px * sx - viewport.x) / viewport.scale;
+    e.y = (py * sy - viewport.y) / viewport.scale;
+    return e;
+  }
+};
+
+Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("no video: ") + SDL_GetError());
+    return;
+  }
+  impl_->video_ready = true;
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  impl_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!impl_->window) {
+    Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+    return;
+  }
+  Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (options.vsync && !options.software) flags |= SDL_RENDERER_PRESENTVSYNC;
+  impl_->renderer.reset(SDL_CreateRenderer(impl_->window.get(), -1, flags));
+  if (!impl_->renderer) {
+    Log::Info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
+    impl_->renderer.reset(SDL_CreateRenderer(impl_->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!impl_->renderer) {
+    Log::Error(std::string("no renderer: ") + SDL_GetError());
+    return;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(impl_->renderer.get(), &info) == 0) {
+    impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    impl_->hardware = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  }
+  impl_->drawer = std::make_unique<Renderer>(impl_->renderer.get());
+}
+
+Window::~Window() {
+  impl_->drawer.reset();
+  impl_->renderer.reset();
+  impl_->window.reset();
+  if (impl_->video_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Window::IsOpen() const { return impl_->drawer != nullptr; }
+
+bool Window::HardwareAccelerated() const { return impl_->hardware; }
+
+bool Window::PollEvents(std::vector<ui::PointerEvent>& out) {
+  bool open = true;
+  SDL_Event e;
+  int mx = 0, my = 0;
+  while (SDL_PollEvent(&e)) {
+    using Type = ui::PointerEvent::Type;
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        out.push_back(impl_->ToCanvas(
+            {e.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up, 0, 0, 0, 0},
+            static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        out.push_back(impl_->ToCanvas({Type::Move, 0, 0, 0, 0}, static_cast<float>(e.motion.x),
+                                      static_cast<float>(e.motion.y)));
+        break;
+      case SDL_MOUSEWHEEL:
+        SDL_GetMouseState(&mx, &my);
+        out.push_back(impl_->ToCanvas({Type::Wheel, 0, 0, e.wheel.preciseY, 0},
+                                      static_cast<float>(mx), static_cast<float>(my)));
+        break;
+      default:
+        break;  // touches arrive as mouse events (SDL_HINT_TOUCH_MOUSE_EVENTS)
+    }
+  }
+  return open;
+}
+
+void Window::Present(const ui::DrawList& list) {
+  if (!impl_->drawer) return;
+  impl_->viewport = impl_->drawer->Draw(list);
+  SDL_RenderPresent(impl_->renderer.get());
+}
+
+void Window::PixelSize(int& w, int& h) const {
+  w = h = 0;
+  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer.get(), &w, &h);
+}
+
+void Window::KeepAwake(bool awake) {
+  if (awake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+void Window::PaceFrame(int target_fps) {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  if (target_fps > 0 && (!impl_->vsync || target_fps < 60) && impl_->last_frame != 0) {
+    const double frame = 1.0 / target_fps;
+    const double spent = static_cast<double>(now - impl_->last_frame) / freq;
+    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
+  }
+  impl_->last_frame = SDL_GetPerformanceCounter();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,41 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+
+namespace engine::ui {
+
+ENGINE_COMPONENT_NAMED(Canvas, "Canvas");
+ENGINE_COMPONENT_NAMED(GraphicRaycaster, "GraphicRaycaster");
+ENGINE_COMPONENT_NAMED(RectMask2D, "RectMask2D");
+ENGINE_COMPONENT_NAMED(CanvasGroup, "CanvasGroup");
+
+bool Canvas::isRootCanvas() const {
+  const GameObject* p = gameObject().parent();
+  return p == nullptr || p->GetComponentInParent<Canvas>() == nullptr;
+}
+
+void Canvas::FitRoot() {
+  RectTransform& t = transform();
+  if (!(t.anchorMin() == Vec2{0.5f, 0.5f}) || !(t.anchorMax() == Vec2{0.5f, 0.5f})) {
+    t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  }
+  if (!(t.pivot() == Vec2{0.5f, 0.5f})) t.SetPivot({0.5f, 0.5f});
+  if (!(t.sizeDelta() == referenceResolution)) t.SetSizeDelta(referenceResolution);
+  if (!(t.anchoredPosition() == Vec2{})) t.SetAnchoredPosition({});
+  if (!(t.localScale() == Vec2{1, 1})) t.SetLocalScale({1, 1});
+}
+
+void Canvas::Fields(FieldList<Canvas>& f) {
+  f.Add("referenceResolution", &Canvas::referenceResolution);
+  f.Add("overrideSorting", &Canvas::overrideSorting);
+  f.Add("sortingOrder", &Canvas::sortingOrder);
+}
+
+void CanvasGroup::Fields(FieldList<CanvasGroup>& f) {
+  f.Add("alpha", &CanvasGroup::alpha);
+  f.Add("interactable", &CanvasGroup::interactable);
+  f.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+}  // namespace engine::ui

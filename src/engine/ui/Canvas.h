@@ -1,0 +1,42 @@
+#pragma once
+// The root of everything drawn: a canvas of the reference resolution (720 x 1280), shown
+// letterboxed in the window. A nested canvas with overrideSorting draws as its own layer, in
+// front of or behind the others by sortingOrder; it receives clicks when it has a
+// GraphicRaycaster (the tutorial lifts objects above a dimmer this way).
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/Vec2.h"
+
+namespace engine::ui {
+
+class Canvas : public Component {
+ public:
+  Vec2 referenceResolution{720, 1280};
+  bool overrideSorting = false;
+  int sortingOrder = 0;
+
+  // A canvas with no canvas above it.
+  bool isRootCanvas() const;
+  // Root canvases get the reference size and sit at the origin; the toolkit does this each frame.
+  void FitRoot();
+
+  static void Fields(FieldList<Canvas>& f);
+};
+
+// Lets a canvas layer receive pointer input. Root canvases always do.
+class GraphicRaycaster : public Component {};
+
+// Hides everything below it outside its own rectangle (a scroll view's viewport).
+class RectMask2D : public Component {};
+
+// Fades and locks a whole subtree.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  static void Fields(FieldList<CanvasGroup>& f);
+};
+
+}  // namespace engine::ui

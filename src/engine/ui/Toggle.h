@@ -1,0 +1,56 @@
+#pragma once
+// An on/off switch with a check-mark graphic shown while on, optionally one of a ToggleGroup.
+// SetIsOnWithoutNotify sets it (and its group) without calling the listeners.
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine::ui {
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+ public:
+  UiEvent<bool> onValueChanged;
+  Ref<Graphic> graphic;  // the check mark
+
+  bool isOn() const { return is_on_; }
+  void SetIsOn(bool on) { Set(on, true); }
+  void SetIsOnWithoutNotify(bool on) { Set(on, false); }
+  ToggleGroup* group() const;
+  void SetGroup(ToggleGroup* group);
+
+  void OnPointerClick(PointerEventData& e) override;
+  static void Fields(FieldList<Toggle>& f);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class ToggleGroup;
+  void Set(bool on, bool notify);
+  void ShowGraphic();
+
+  bool is_on_ = true;
+  Ref<ToggleGroup> group_;
+};
+
+class ToggleGroup : public Component {
+ public:
+  bool allowSwitchOff = false;
+
+  // Turns every other toggle of the group off (notifying them when notify).
+  void NotifyToggleOn(Toggle& on, bool notify = true);
+  void RegisterToggle(Toggle& toggle);
+  void UnregisterToggle(Toggle& toggle);
+  bool AnyTogglesOn() const;
+  std::vector<Toggle*> ActiveToggles() const;
+  void SetAllTogglesOff(bool notify = true);
+  static void Fields(FieldList<ToggleGroup>& f);
+
+ private:
+  std::vector<Ref<Toggle>> toggles_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,84 @@
+#include "platform/ImageFile.h"
+
+#include "engine/sdl/ImageStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+void EnsureCodecs() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+// A surface that borrows the image's pixels; it must not outlive the image.
+SurfacePtr Wrap(const Image& image) {
+  if (!image.Valid()) throw std::runtime_error("image is empty or its pixels do not fit its size");
+  const bool rgb = image.format == PixelFormat::Rgb24;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height, rgb ? 24 : 32,
+      static_cast<int>(image.Pitch()), rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32));
+  if (!surface) throw std::runtime_error(std::string("image surface: ") + SDL_GetError());
+  return surface;
+}
+
+}  // namespace
+
+void ImageFile::SavePng(const std::string& path, const Image& image) {
+  EnsureCodecs();
+  const SurfacePtr surface = Wrap(image);
+  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw std::runtime_error("PNG " + path + ": " + SDL_GetError());
+  }
+}
+
+void ImageFile::SaveJpg(const std::string& path, const Image& image, int quality) {
+  EnsureCodecs();
+  const SurfacePtr surface = Wrap(image);
+  if (IMG_SaveJPG(surface.get(), path.c_str(), quality) != 0) {
+    throw std::runtime_error("JPEG " + path + ": " + SDL_GetError());
+  }
+}
+
+namespace {
+
+std::optional<Image> ToImage(SDL_Surface* source) {
+  if (!source) return std::nullopt;
+  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return std::nullopt;
+  Image image = Image::Blank(rgba->w, rgba->h, PixelFormat::Rgba32);
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(image.pixels.data() + static_cast<std::size_t>(y) * image.Pitch(),
+                src + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                image.Pitch());
+  }
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> ImageFile::Load(const std::string& path) {
+  EnsureCodecs();
+  const SurfacePtr loaded(IMG_Load(path.c_str()));
+  return ToImage(loaded.get());
+}
+
+std::optional<Image> ImageFile::FromStore(int imageId) {
+  return ToImage(engine::sdl::ImageStore::Instance().Surface(imageId));
+}
+
+}  // namespace platform

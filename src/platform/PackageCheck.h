@@ -1,0 +1,15 @@
+#pragma once
+// Whether another app is installed, asked of the current activity's package manager.
+
+#include <string>
+
+namespace platform {
+
+class PackageCheck {
+ public:
+  // 1 installed, -1 not installed (or the query failed), 0 when the activity or its package
+  // manager cannot be reached. Failures are logged; nothing is raised.
+  static int Check(const std::string& packageName);
+};
+
+}  // namespace platform
