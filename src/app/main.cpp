@@ -1,16 +1,24 @@
 // The game: builds scene "load" and runs the frame loop until the app quits.
-//   --frames N   runs N frames and quits (tests, CI)
+//   --frames N         runs N frames off screen (no window) and quits (tests, CI)
+//   --screenshot FILE  writes the last frame as PNG at the canvas resolution
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <string_view>
-#include <thread>
+#include <vector>
 
 #include "app/Version.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Snapshot.h"
 
 namespace {
 
@@ -18,7 +26,8 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
 struct Options {
-  long frames = -1;  // -1: until quit
+  long frames = -1;  // -1: until quit, in a window
+  std::string screenshot;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
@@ -28,9 +37,43 @@ bool Parse(int argc, char** argv, Options& options) {
       char* end = nullptr;
       options.frames = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || options.frames < 0) return false;
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.screenshot = argv[++i];
     } else {
       return false;
     }
+  }
+  return true;
+}
+
+// Fixed frames at full speed, with no window and no display.
+void RunCounted(engine::Engine& engine, long frames) {
+  for (long frame = 0; !g_stop && !engine.quitRequested() && frame < frames; ++frame) engine.Step(1.0 / 60);
+}
+
+// The window: input in, the canvas out, paced by vsync or the target frame rate.
+bool RunWindow(engine::Engine& engine) {
+  engine::sdl::Window window;
+  if (!window.IsOpen()) return false;
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  std::vector<engine::ui::PointerEvent> events;
+  engine::ui::DrawList frame;
+  while (!g_stop && !engine.quitRequested()) {
+    events.clear();
+    if (!window.PollEvents(events)) break;
+    for (const auto& e : events) engine::ui::EventSystem::Push(e);
+    int w = 0, h = 0;
+    window.PixelSize(w, h);
+    engine::ui::Screen::SetSize(w, h);
+    const auto now = Clock::now();
+    // A long stall (a dragged window) counts as one slow frame, not a jump in game time.
+    engine.Step(std::min(0.1, std::chrono::duration<double>(now - last).count()));
+    last = now;
+    engine::ui::CanvasRenderer::Build(frame);
+    window.Present(frame);
+    window.KeepAwake(engine::ui::Screen::keepAwake());
+    window.PaceFrame(engine::ui::Screen::targetFrameRate());
   }
   return true;
 }
@@ -40,7 +83,7 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) {
-    engine::Log::Error("usage: game [--frames N]");
+    engine::Log::Error("usage: game [--frames N] [--screenshot FILE]");
     return 2;
   }
   std::signal(SIGINT, OnSignal);
@@ -50,17 +93,13 @@ int main(int argc, char** argv) {
   auto& engine = engine::Engine::Instance();
   if (!engine::SceneManager::LoadScene("load")) return 1;
 
-  using Clock = std::chrono::steady_clock;
-  constexpr auto kFrame = std::chrono::microseconds(16667);
-  auto last = Clock::now();
-  for (long frame = 0; !g_stop && !engine.quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
-    const auto now = Clock::now();
-    // A counted run steps fixed frames at full speed; a live run follows the wall clock.
-    const double dt = options.frames >= 0 ? 1.0 / 60 : std::chrono::duration<double>(now - last).count();
-    last = now;
-    engine.Step(dt);
-    if (options.frames < 0) std::this_thread::sleep_until(now + kFrame);
+  bool ok = true;
+  if (options.frames >= 0) {
+    RunCounted(engine, options.frames);
+  } else {
+    ok = RunWindow(engine);
   }
+  if (!options.screenshot.empty()) ok = engine::ui::Snapshot::SavePng(options.screenshot) && ok;
   engine.Shutdown();
-  return 0;
+  return ok ? 0 : 1;
 }
