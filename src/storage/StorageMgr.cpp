@@ -1,0 +1,185 @@
+#include "storage/StorageMgr.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "foundation/JsonText.h"
+#include "storage/StorageTool.h"
+
+#include <utility>
+
+namespace tess::data {
+
+namespace {
+
+std::string SlotHead(int index) { return std::to_string(index) + "_"; }
+
+}  // namespace
+
+void StorageMgr::Init(int new_index, bool create) {
+  keys.clear();
+  unit_list.clear();
+  unit_dict.clear();
+  index = new_index;
+  head = SlotHead(new_index);
+  if (create) {
+    DelDatas();
+  } else {
+    LoadKeys();
+  }
+}
+
+bool StorageMgr::Exist(int slot) {
+  return StorageTool::Settings().HasKey(SlotHead(slot) + std::string(keys_str));
+}
+
+void StorageMgr::Delete() { DelDatas(); }
+
+std::string StorageMgr::LoadString(std::string_view key) const {
+  return StorageTool::Settings().GetString(head + std::string(key), "");
+}
+
+std::optional<Record> StorageMgr::LoadTable(std::string_view key) const {
+  return LoadJson(key, true);
+}
+
+std::optional<Record> StorageMgr::LoadArray(std::string_view key) const {
+  return LoadJson(key, false);
+}
+
+int StorageMgr::LoadInt(std::string_view key) const {
+  return StorageTool::Settings().GetInt(head + std::string(key), 0);
+}
+
+float StorageMgr::LoadFloat(std::string_view key) const {
+  return StorageTool::Settings().GetFloat(head + std::string(key), 0.0f);
+}
+
+std::int64_t StorageMgr::LoadLong(std::string_view key) const {
+  return StorageTool::ParseLong(LoadString(key));
+}
+
+std::optional<Record> StorageMgr::LoadJson(std::string_view key, bool want_object) const {
+  return StorageTool::LoadJson(head + std::string(key), want_object);
+}
+
+void StorageMgr::SaveInt(std::string_view key, int value) {
+  Queue(StorageType::Int, head + std::string(key), value);
+}
+
+void StorageMgr::SaveFloat(std::string_view key, float value) {
+  Queue(StorageType::Float, head + std::string(key), value);
+}
+
+void StorageMgr::SaveString(std::string_view key, std::string value) {
+  Queue(StorageType::String, head + std::string(key), std::move(value));
+}
+
+void StorageMgr::SaveLong(std::string_view key, std::int64_t value) {
+  SaveString(key, std::to_string(value));
+}
+
+bool StorageMgr::SaveTable(std::string_view key, const std::optional<Record>& value) {
+  return SaveJson(key, value);
+}
+
+bool StorageMgr::SaveArray(std::string_view key, const std::optional<Record>& value) {
+  return SaveJson(key, value);
+}
+
+bool StorageMgr::SaveJson(std::string_view key, const std::optional<Record>& value) {
+  if (!value) return true;
+  std::optional<std::string> text = JsonText::Write(*value);
+  if (!text) {
+    // Writing it empty would lose the section at the next load; keep the stored one instead.
+    engine::Log::Error("save slot " + head + ": section \"" + std::string(key) +
+                       "\" holds a value that cannot be written as JSON; not saved");
+    return false;
+  }
+  SaveString(key, std::move(*text));
+  return true;
+}
+
+void StorageMgr::Queue(StorageType type, std::string full_key,
+                       std::variant<int, float, std::string> value) {
+  if (const auto found = unit_dict.find(full_key); found != unit_dict.end()) {
+    unit_list[found->second].obj = std::move(value);
+  } else {
+    unit_dict.emplace(full_key, unit_list.size());
+    unit_list.push_back(StorageUnit{type, full_key, std::move(value)});
+  }
+  SaveKey(full_key);
+}
+
+void StorageMgr::SaveKey(const std::string& full_key) {
+  if (keys.contains(full_key)) return;
+  keys.insert(full_key);
+  SaveKeys();
+}
+
+void StorageMgr::SaveKeys() {
+  Record list = Record::NewArray();
+  for (const std::string& key : keys) list.Add(Record(key));
+  // A list of texts always writes; queue it without registering it as a key of its own.
+  std::string text = JsonText::Write(list).value_or("[]");
+  std::string full_key = head + std::string(keys_str);
+  if (const auto found = unit_dict.find(full_key); found != unit_dict.end()) {
+    unit_list[found->second].obj = std::move(text);
+  } else {
+    unit_dict.emplace(full_key, unit_list.size());
+    unit_list.push_back(StorageUnit{StorageType::String, std::move(full_key), std::move(text)});
+  }
+}
+
+bool StorageMgr::ForceSave() {
+  auto& settings = StorageTool::Settings();
+  for (const StorageUnit& unit : unit_list) {
+    switch (unit.type) {
+      case StorageType::Int: settings.SetInt(unit.key, std::get<int>(unit.obj)); break;
+      case StorageType::Float: settings.SetFloat(unit.key, std::get<float>(unit.obj)); break;
+      case StorageType::String: settings.SetString(unit.key, std::get<std::string>(unit.obj)); break;
+    }
+  }
+  unit_list.clear();
+  unit_dict.clear();
+  return settings.Save();
+}
+
+bool StorageMgr::ContainKey(std::string_view part) const {
+  for (const std::string& key : keys) {
+    if (key.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::optional<std::vector<std::string>> StorageMgr::StoredKeyList() const {
+  const std::optional<Record> list = LoadArray(keys_str);
+  if (!list) return std::nullopt;
+  std::vector<std::string> slot_keys;
+  for (const Record& item : list->Array()->Items()) {
+    std::string key = item.ToText();
+    // Only this slot's keys are ours to erase; a damaged list must not reach the account.
+    if (!key.starts_with(head) || key.size() == head.size()) {
+      engine::Log::Error("save slot " + head + ": key list names \"" + key + "\"; ignored");
+      continue;
+    }
+    slot_keys.push_back(std::move(key));
+  }
+  return slot_keys;
+}
+
+void StorageMgr::LoadKeys() {
+  const auto list = StoredKeyList();
+  if (!list) return;
+  for (const std::string& key : *list) keys.insert(key);
+}
+
+void StorageMgr::DelDatas() {
+  const auto list = StoredKeyList();
+  if (!list) return;
+  auto& settings = StorageTool::Settings();
+  for (const std::string& key : *list) settings.DeleteKey(key);
+  settings.DeleteKey(head + std::string(keys_str));
+  settings.Save();
+}
+
+}  // namespace tess::data

@@ -1,0 +1,217 @@
+#pragma once
+// Stored-settings utilities of the data layer (not the file tool of the foundation).
+//
+// Account-wide values: every Save writes one full settings key (no slot prefix) and makes it
+// durable at once; every Load reads it.
+//   StorageTool::Save("coin", 30);              int           LoadInt("coin")    -> 0 when absent
+//   StorageTool::Save("k", std::int64_t{5});    decimal text  LoadLong("k")      -> 0 unparsable
+//   StorageTool::Save("k", 1.5f);               float         LoadFloat("k")     -> 0 when absent
+//   StorageTool::Save("k", std::string("x"));   text          LoadString("k")    -> "" when absent
+//   StorageTool::Save("storys", set);           JSON array    Load("storys", set)  adds, no clear
+//   StorageTool::Save("k", map);                JSON object   Load("k", map)       adds, no clear
+//
+// Nested records (T derives StorageUnit; containers hold std::shared_ptr<T>):
+//   StorageTool::Encode(table, "costars", costars);   // member = array / object of Pack()
+//   StorageTool::Decode(table, "costars", InstanceEvent<CostarData>(factory), costars);
+// A list or set becomes an array of packed objects in container order; a map int -> T becomes an
+// object whose member names are the decimal keys. Decode empties the container, then reads every
+// element that is a JSON object (map members whose names are not decimal ints are skipped).
+
+#include "foundation/Record.h"
+#include "storage/InstanceEvent.h"
+#include "storage/StorageUnit.h"
+
+#include <tsl/ordered_map.h>
+#include <tsl/ordered_set.h>
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Prefs;
+}
+
+namespace tess::data {
+
+class StorageTool {
+ public:
+  using IntSet = tsl::ordered_set<int>;
+  using IntMap = tsl::ordered_map<int, int>;
+
+  static void Save(const std::string& key, int value);
+  static void Save(const std::string& key, std::int64_t value);
+  static void Save(const std::string& key, float value);
+  static void Save(const std::string& key, const std::string& value);
+  static void Save(const std::string& key, const IntSet& value);
+  static void Save(const std::string& key, const IntMap& value);
+
+  static int LoadInt(const std::string& key);
+  static std::int64_t LoadLong(const std::string& key);
+  static float LoadFloat(const std::string& key);
+  static std::string LoadString(const std::string& key);
+  static void Load(const std::string& key, IntSet& value);
+  static void Load(const std::string& key, IntMap& value);
+
+  template <class T>
+  static void Encode(Record* table, std::string_view key,
+                     const std::vector<std::shared_ptr<T>>* list);
+  template <class T>
+  static void Encode(Record* table, std::string_view key,
+                     const tsl::ordered_set<std::shared_ptr<T>>* set);
+  template <class T>
+  static void Encode(Record* table, std::string_view key,
+                     const tsl::ordered_map<int, std::shared_ptr<T>>* map);
+
+  template <class T>
+  static void Decode(const Record* table, std::string_view key, const InstanceEvent<T>& factory,
+                     std::vector<std::shared_ptr<T>>* list);
+  template <class T>
+  static void Decode(const Record* table, std::string_view key, const InstanceEvent<T>& factory,
+                     tsl::ordered_set<std::shared_ptr<T>>* set);
+  template <class T>
+  static void Decode(const Record* table, std::string_view key, const InstanceEvent<T>& factory,
+                     tsl::ordered_map<int, std::shared_ptr<T>>* map);
+
+  // Reference forms for the usual case where table and container are there.
+  template <class T>
+  static void Encode(Record& table, std::string_view key,
+                     const std::vector<std::shared_ptr<T>>& list) {
+    Encode(&table, key, &list);
+  }
+  template <class T>
+  static void Encode(Record& table, std::string_view key,
+                     const tsl::ordered_set<std::shared_ptr<T>>& set) {
+    Encode(&table, key, &set);
+  }
+  template <class T>
+  static void Encode(Record& table, std::string_view key,
+                     const tsl::ordered_map<int, std::shared_ptr<T>>& map) {
+    Encode(&table, key, &map);
+  }
+  template <class T>
+  static void Decode(const Record& table, std::string_view key, const InstanceEvent<T>& factory,
+                     std::vector<std::shared_ptr<T>>& list) {
+    Decode(&table, key, factory, &list);
+  }
+  template <class T>
+  static void Decode(const Record& table, std::string_view key, const InstanceEvent<T>& factory,
+                     tsl::ordered_set<std::shared_ptr<T>>& set) {
+    Decode(&table, key, factory, &set);
+  }
+  template <class T>
+  static void Decode(const Record& table, std::string_view key, const InstanceEvent<T>& factory,
+                     tsl::ordered_map<int, std::shared_ptr<T>>& map) {
+    Decode(&table, key, factory, &map);
+  }
+
+  // Shared helpers of the data layer.
+  static engine::Prefs& Settings();
+  // The stored text read as a JSON object (or array); "" gives nothing, and a text that is not
+  // one gives nothing with an error line.
+  static std::optional<Record> LoadJson(const std::string& key, bool want_object);
+  static std::int64_t ParseLong(std::string_view text);
+  static std::optional<int> ParseIntKey(std::string_view text);
+  // Two error lines: the failure's message, then the stack trace where it is logged.
+  static void LogFailure(const std::exception& error);
+
+ private:
+  template <class T>
+  static std::shared_ptr<T> ReadUnit(const InstanceEvent<T>& factory, const Record& value);
+  template <class Sequence>
+  static void EncodeSequence(Record* table, std::string_view key, const Sequence* items);
+  template <class T, class Sequence, class Add>
+  static void DecodeSequence(const Record* table, std::string_view key,
+                             const InstanceEvent<T>& factory, Sequence* items, Add add);
+};
+
+template <class Sequence>
+void StorageTool::EncodeSequence(Record* table, std::string_view key, const Sequence* items) {
+  if (!table || key.empty() || !items) return;
+  Record array = Record::NewArray();
+  for (const auto& item : *items) {
+    if (item) array.Add(item->Pack());
+  }
+  table->Set(std::string(key), std::move(array));
+}
+
+template <class T>
+void StorageTool::Encode(Record* table, std::string_view key,
+                         const std::vector<std::shared_ptr<T>>* list) {
+  EncodeSequence(table, key, list);
+}
+
+template <class T>
+void StorageTool::Encode(Record* table, std::string_view key,
+                         const tsl::ordered_set<std::shared_ptr<T>>* set) {
+  EncodeSequence(table, key, set);
+}
+
+template <class T>
+void StorageTool::Encode(Record* table, std::string_view key,
+                         const tsl::ordered_map<int, std::shared_ptr<T>>* map) {
+  if (!table || key.empty() || !map) return;
+  Record object = Record::NewObject();
+  for (const auto& [id, item] : *map) {
+    if (item) object.Set(std::to_string(id), item->Pack());
+  }
+  table->Set(std::string(key), std::move(object));
+}
+
+template <class T>
+std::shared_ptr<T> StorageTool::ReadUnit(const InstanceEvent<T>& factory, const Record& value) {
+  if (!value.IsObject() || !factory) return nullptr;
+  std::shared_ptr<T> item = factory();
+  if (item) item->Init(value);
+  return item;
+}
+
+template <class T, class Sequence, class Add>
+void StorageTool::DecodeSequence(const Record* table, std::string_view key,
+                                 const InstanceEvent<T>& factory, Sequence* items, Add add) {
+  if (!items) return;
+  items->clear();
+  if (!table || !table->IsObject()) return;
+  const Record* array = table->Find(key);
+  if (!array || !array->IsArray()) return;
+  for (const Record& value : array->Array()->Items()) {
+    if (auto item = ReadUnit(factory, value)) add(*items, std::move(item));
+  }
+}
+
+template <class T>
+void StorageTool::Decode(const Record* table, std::string_view key,
+                         const InstanceEvent<T>& factory, std::vector<std::shared_ptr<T>>* list) {
+  DecodeSequence(table, key, factory, list,
+                 [](auto& items, std::shared_ptr<T> item) { items.push_back(std::move(item)); });
+}
+
+template <class T>
+void StorageTool::Decode(const Record* table, std::string_view key,
+                         const InstanceEvent<T>& factory,
+                         tsl::ordered_set<std::shared_ptr<T>>* set) {
+  DecodeSequence(table, key, factory, set,
+                 [](auto& items, std::shared_ptr<T> item) { items.insert(std::move(item)); });
+}
+
+template <class T>
+void StorageTool::Decode(const Record* table, std::string_view key,
+                         const InstanceEvent<T>& factory,
+                         tsl::ordered_map<int, std::shared_ptr<T>>* map) {
+  if (!map) return;
+  map->clear();
+  if (!table || !table->IsObject()) return;
+  const Record* object = table->Find(key);
+  if (!object || !object->IsObject()) return;
+  for (const auto& [name, value] : object->Object()->Members()) {
+    const std::optional<int> id = ParseIntKey(name);
+    if (!id) continue;
+    if (auto item = ReadUnit(factory, value)) (*map)[*id] = std::move(item);
+  }
+}
+
+}  // namespace tess::data
