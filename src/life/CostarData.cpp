@@ -1,0 +1,144 @@
+#include "life/CostarData.h"
+#include "foundation/DataParseTool.h"
+
+#include "life/FamilyData.h"
+#include "life/LifeConf.h"
+#include "life/LifeLog.h"
+#include "life/MasterData.h"
+#include "life/VeskData.h"
+#include "life/VeskTool.h"
+
+namespace tess::data {
+
+namespace {
+using C = LifeConf;
+}  // namespace
+
+CostarData::CostarData(FamilyData* family) : family(family) {}
+
+int CostarData::Year() const { return family->Life().Year(); }
+
+int CostarData::Age() const { return Year() - birth; }
+
+std::string CostarData::Name() const { return C::Text(fname) + C::Text(lname); }
+
+std::string CostarData::Sign() const {
+  const auto& row = C::Row(C::M().CostarRelats, relat, "CostarRelats");
+  return C::Text(family->Life().Master().IsLeader() ? row->special : row->general);
+}
+
+std::string CostarData::Face() const { return VeskTool::FaceText(face, sex); }
+
+std::string CostarData::Char() const { return VeskTool::CharText(fchar, sex); }
+
+std::string CostarData::Spouse() const {
+  if (spouse < 0) return family->Life().Master().Name();
+  const auto other = family->GetCostar(spouse);
+  return other ? other->Name() : "";
+}
+
+bool CostarData::Death() const { return death > 0 && Year() >= death; }
+
+std::string CostarData::PostAndTraitLines() const {
+  std::string out;
+  if (const auto post_name = VeskTool::GetPostName(post); !post_name.empty())
+    out += C::Label("PostDesc") + post_name + "\n";
+  if (const auto trait_name = VeskTool::GetTraitName(trait); !trait_name.empty()) {
+    out += C::Label("TraitDesc") + trait_name + "\n";
+    out += C::Mark(VeskTool::GetTraitDesc(trait)) + "\n";
+  }
+  return out;
+}
+
+std::string CostarData::Simple() const {
+  std::string out = C::Label("AgeDesc") + ": " + std::to_string(Age()) + "\n";
+  out += C::Label("FaceDesc") + Face() + "\n";
+  out += C::Label("CharDesc") + Char() + "\n";
+  return out + PostAndTraitLines();
+}
+
+std::string CostarData::Desc() const {
+  std::string out = C::Label("AgeDesc") + ": " + std::to_string(Age()) + "\n";
+  out += C::Label("SignDesc") + Sign() + "\n";
+  out += C::Label("FaceDesc") + Face() + "\n";
+  out += C::Label("CharDesc") + Char() + "\n";
+  if (const auto s = Spouse(); !s.empty()) out += C::Label("SpouseDesc") + s + "\n";
+  out += PostAndTraitLines();
+  if (baby > 0) out += C::Label("HaveBaby") + "\n";
+  if (const auto figure = C::Find(C::M().FigureItem1s, ident)) out += C::Mark(C::Text(figure->desc)) + "\n";
+  return out;
+}
+
+int CostarData::GetBuff(int key) const {
+  const auto row = C::Find(C::M().FigureTraits, trait / 10000);
+  return row && row->buff_key == key ? trait % 10000 : 0;
+}
+
+bool CostarData::CheckLmt(const std::vector<std::string>& lmts) const {
+  for (const auto& lmt : lmts)
+    if (!CheckLmt(lmt)) return false;
+  return true;
+}
+
+bool CostarData::CheckLmt(const std::string& lmt) const {
+  int prop = 0, type = 0, cond = 0;
+  if (!VeskTool::ParseLmt(lmt, prop, type, cond)) {
+    LifeLog::Error(lmt);
+    return false;
+  }
+  switch (prop) {
+    case 0:
+      return VeskTool::CondCompare(type, Age(), cond);
+    case 1:
+      return VeskTool::CondCompare(type, sex, cond);
+    case 2:
+      return VeskTool::CondCompare(type, relat, cond);
+    default:
+      LifeLog::Error(lmt);
+      return false;
+  }
+}
+
+// ---- saved form ----------------------------------------------------------------------------
+
+void CostarData::Init(const Record& table) {
+  DataParseTool::Parse(table, "ident", ident, 0);
+  DataParseTool::Parse(table, "fname", fname, "");
+  DataParseTool::Parse(table, "lname", lname, "");
+  DataParseTool::Parse(table, "head", head, "");
+  DataParseTool::Parse(table, "sex", sex, 0);
+  DataParseTool::Parse(table, "birth", birth, 0);
+  DataParseTool::Parse(table, "death", death, 0);
+  DataParseTool::Parse(table, "relat", relat, 0);
+  DataParseTool::Parse(table, "fchar", fchar, 0);
+  DataParseTool::Parse(table, "trait", trait, 0);
+  DataParseTool::Parse(table, "dirct", dirct, 0);
+  DataParseTool::Parse(table, "point", point, 0.0f);
+  DataParseTool::Parse(table, "face", face, 0);
+  DataParseTool::Parse(table, "post", post, 0);
+  DataParseTool::Parse(table, "baby", baby, 0);
+  DataParseTool::Parse(table, "spouse", spouse, 0);
+}
+
+Record CostarData::Pack() const {
+  Record t = Record::NewObject();
+  t.Set("ident", ident);
+  t.Set("fname", fname);
+  t.Set("lname", lname);
+  t.Set("head", head);
+  t.Set("sex", sex);
+  t.Set("birth", birth);
+  t.Set("death", death);
+  t.Set("relat", relat);
+  t.Set("fchar", fchar);
+  t.Set("trait", trait);
+  t.Set("dirct", dirct);
+  t.Set("point", point);
+  t.Set("face", face);
+  t.Set("post", post);
+  t.Set("baby", baby);
+  t.Set("spouse", spouse);
+  return t;
+}
+
+}  // namespace tess::data

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include <tsl/ordered_map.h>
+
+namespace tess::data {
+
+// The arguments of a game event: ints, model objects (std::shared_ptr<CostarData>,
+// std::shared_ptr<ForceData>) and configuration rows (std::shared_ptr<const Row>).
+using EventArgs = tsl::ordered_map<std::string, std::any>;
+
+}  // namespace tess::data

@@ -1,0 +1,326 @@
+#include "life/ForceData.h"
+#include "foundation/DataCodeTool.h"
+#include "foundation/DataParseTool.h"
+
+#include "life/DescribeTool.h"
+#include "life/EventArgs.h"
+#include "life/FamilyData.h"
+#include "life/LifeConf.h"
+#include "life/LifeMath.h"
+#include "life/MasterData.h"
+#include "life/VeskData.h"
+#include "life/VeskTool.h"
+#include "life/WorldData.h"
+
+namespace tess::data {
+
+namespace {
+using C = LifeConf;
+}  // namespace
+
+ForceData::ForceData(WorldData* world) : world(world) {}
+
+void ForceData::Change() const { world->MarkChanged(); }
+
+void ForceData::Init(const ForceItem& conf) {
+  props.clear();
+  buffs.clear();
+  policys.clear();
+  relats.clear();
+  regions.clear();
+  ident = conf.id;
+  name = conf.name;
+  desc = conf.desc;
+  fname = conf.fname;
+  icon = conf.icon;
+  birth = conf.birth;
+  level = conf.level;
+  popul = conf.popul;
+  gdp = conf.gdp;
+  power = conf.power;
+  stable = conf.stable;
+  awaken = conf.awaken;
+  death = 0;
+  for (int id : conf.init_policy) policys.insert(id);
+  for (int id : conf.init_region) regions[id] = 0;
+  for (const auto& [id, relat] : conf.init_relat) relats[id] = relat;
+}
+
+int ForceData::Age() const { return world->Life().Year() - birth; }
+
+std::string ForceData::Name() const { return C::Text(name); }
+
+std::string ForceData::Level() const {
+  return C::Text(C::Row(C::M().ForceLevels, level, "ForceLevels")->name);
+}
+
+bool ForceData::Death() const { return death > 0 && world->Life().Year() >= death; }
+
+bool ForceData::IsMaster() const { return ident == world->Life().Family().force; }
+
+int* ForceData::Stored(int prop) {
+  switch (prop) {
+    case 1:
+      return &level;
+    case 2:
+      return &popul;
+    case 3:
+      return &gdp;
+    case 4:
+      return &power;
+    case 5:
+      return &stable;
+    case 6:
+      return &awaken;
+    default:
+      return nullptr;
+  }
+}
+
+int ForceData::GetProp(int prop) const {
+  if (prop == 0) return death > 0 ? 1 : 0;
+  const int* v = const_cast<ForceData*>(this)->Stored(prop);
+  return v ? *v : 0;
+}
+
+void ForceData::ChgProp(int prop, int value) {
+  if (int* v = Stored(prop)) {
+    const auto& row = C::Row(C::M().ForceProps, prop, "ForceProps");
+    *v = LifeMath::AddClamp(*v, value, row->min_value, row->max_value);
+  }
+  Change();
+}
+
+void ForceData::UpdProp(int prop, int value) {
+  if (int* v = Stored(prop)) {
+    const auto& row = C::Row(C::M().ForceProps, prop, "ForceProps");
+    *v = LifeMath::Clamp(value, row->min_value, row->max_value);
+  }
+  Change();
+}
+
+int ForceData::GetBuff(int key) const {
+  int64_t sum = C::Find(buffs, key);
+  for (int id : policys) sum += C::Find(C::Row(C::M().PolicyItem1s, id, "PolicyItem1s")->buff, key);
+  return LifeMath::Saturate(sum);
+}
+
+bool ForceData::CheckCond(CompareType type, int prop, int cond) const {
+  const bool contains = type == CompareType::包含;
+  const bool lacks = type == CompareType::不包含;
+  if (prop >= 0 && prop <= 6) return VeskTool::CondCompare(static_cast<int>(type), GetProp(prop), cond);
+  if (prop == 7) {
+    if (contains) return policys.contains(cond);
+    if (lacks) return !policys.contains(cond);
+    return false;
+  }
+  if (prop == 8) {
+    auto it = regions.find(cond);
+    const bool own = it != regions.end() && it->second == 0;
+    if (contains) return own;
+    if (lacks) return !own;
+    return false;
+  }
+  return false;
+}
+
+void ForceData::AddPolicy(const PolicyItem& conf) {
+  policys.insert(conf.id);
+  for (int id : conf.mutex) policys.erase(id);
+  Change();
+}
+
+void ForceData::DelPolicy(const PolicyItem& conf) {
+  policys.erase(conf.id);
+  Change();
+}
+
+void ForceData::UpdName(const std::string& new_name) {
+  const std::string old = Name();
+  name = new_name;
+  Change();
+  world->Life().DoNoteNotify(C::Format(C::Text("ForceNameNote"), {old, Name()}));
+}
+
+int ForceData::GetRelat(const ForceData& force) const { return C::Find(relats, force.ident); }
+
+void ForceData::ChgRelat(const ForceData& force, int relat) {
+  relats[force.ident] =
+      LifeMath::AddClamp(GetRelat(force), relat, C::Int("ForceRelatMin"), C::Int("ForceRelatMax"));
+  Change();
+}
+
+void ForceData::UpdRelat(const ForceData& force, int relat) {
+  relats[force.ident] = LifeMath::Clamp(relat, C::Int("ForceRelatMin"), C::Int("ForceRelatMax"));
+  Change();
+}
+
+void ForceData::AddRegion(int id) {
+  if (regions.contains(id)) return;
+  regions[id] = 0;
+  Change();
+}
+
+void ForceData::DoRegion(int id) {
+  regions[id] = 1;
+  world->regions[id] = ident;
+  Change();
+}
+
+bool ForceData::CanRegion(int id) const { return regions.contains(id) && world->regions.contains(id); }
+
+std::string ForceData::FallNote() const { return C::Format(C::Text("ForceDeathNote"), {Level(), Name()}); }
+
+void ForceData::GiveRegions(ForceData& taker) const {
+  const auto copy = regions;
+  for (const auto& [region, mark] : copy) {
+    if (mark != 0)
+      taker.DoRegion(region);
+    else
+      taker.AddRegion(region);
+  }
+}
+
+void ForceData::DoDeath(const std::shared_ptr<ForceData>& enemy) {
+  if (death > 0 || !enemy) return;
+  auto& main = world->Life();
+  death = main.Year();
+  const std::string note = FallNote();
+  main.DoNoteNotify(note);
+  GiveRegions(*enemy);
+  auto& master = main.Master();
+  if (IsMaster()) {
+    if (master.IsLeader()) {
+      master.DoDeath(MasterDeathType::国灭);
+    } else {
+      master.DoMerge(enemy);
+      EventArgs args;
+      args["self"] = shared_from_this();
+      args["enemy"] = enemy;
+      main.DoEventNotify("ForceDeath", args);
+    }
+  } else if (enemy->IsMaster() && master.IsLeader()) {
+    main.DoTipNotify(note);
+  }
+  Change();
+}
+
+void ForceData::DoInherit(const std::shared_ptr<ForceData>& later) {
+  if (death > 0 || !later) return;
+  auto& main = world->Life();
+  death = main.Year();
+  main.DoNoteNotify(FallNote());
+  GiveRegions(*later);
+  auto& master = main.Master();
+  if (IsMaster()) {
+    if (master.IsLeader()) {
+      master.DoDeath(MasterDeathType::国灭);
+    } else {
+      master.DoInherit(later);
+      EventArgs args;
+      args["self"] = shared_from_this();
+      args["later"] = later;
+      main.DoEventNotify("ForceInherit", args);
+    }
+  }
+  Change();
+}
+
+std::string ForceData::Desc() const {
+  const auto line = [](const std::string& label, const std::string& value) {
+    return C::Label(label) + ": " + value + "\n";
+  };
+  std::string out = line("FageDesc", std::to_string(Age()) + C::Text("YearDesc"));
+  out += line("FlevelDesc", Level());
+  out += line("PopulDesc", DescribeTool::ValueAddUnit(popul));
+  out += line("GdpDesc", DescribeTool::ValueAddUnit(gdp));
+  out += line("PowerDesc", DescribeTool::ValueAddUnit(power));
+  out += line("StableDesc", std::to_string(stable));
+  out += line("AwakenDesc", std::to_string(awaken));
+  if (!policys.empty()) {
+    std::string names;
+    for (int id : policys) {
+      if (!names.empty()) names += "  ";
+      names += C::Mark(C::Text(C::Row(C::M().PolicyItem1s, id, "PolicyItem1s")->name));
+    }
+    out += line("PolicyDesc", names);
+  }
+  const auto row = C::Find(C::M().ForceItems, ident);
+  out += C::Mark(row ? C::Text(desc) : C::Format(C::Text("ForceBuildInfo"), {std::to_string(birth)})) + "\n";
+  return out;
+}
+
+// ---- the yearly turn and wars ------------------------------------------------------------
+// Growth, level rises, rulers' deaths and random wars come with the forces' yearly turn.
+
+void ForceData::NextYear() {}
+void ForceData::CalcLevel() {}
+void ForceData::UpLevel() {}
+void ForceData::CalcLeader() {}
+void ForceData::RandFight() {}
+
+int ForceData::FightRate(const ForceData& enemy) const {
+  const auto strength = [](const ForceData& f) {
+    const float s = static_cast<float>(f.stable / 100 + 1) / 10.0f;
+    return s * s * static_cast<float>(f.power);
+  };
+  const float a = strength(*this);
+  if (a == 0.0f) return 0;
+  const float b = strength(enemy);
+  return LifeMath::Trunc(a / (a + b) * 100.0f);
+}
+
+int ForceData::FightCalc(int rate) const {
+  const int r = CommonTool::Random(0, 100);
+  return r < rate ? (rate - 1) / 25 + 1 : (rate - 99) / 25 - 1;
+}
+
+void ForceData::DoFight(const std::shared_ptr<ForceData>& /*enemy*/, const ActvtyCalc& /*calc*/) {}
+
+// ---- saved form ----------------------------------------------------------------------------
+
+void ForceData::Init(const Record& table) {
+  DataParseTool::Parse(table, "ident", ident, 0);
+  DataParseTool::Parse(table, "name", name, "");
+  DataParseTool::Parse(table, "desc", desc, "");
+  DataParseTool::Parse(table, "fname", fname, "");
+  DataParseTool::Parse(table, "icon", icon, "");
+  DataParseTool::Parse(table, "birth", birth, 0);
+  DataParseTool::Parse(table, "death", death, 0);
+  DataParseTool::Parse(table, "level", level, 0);
+  DataParseTool::Parse(table, "popul", popul, 0);
+  DataParseTool::Parse(table, "gdp", gdp, 0);
+  DataParseTool::Parse(table, "power", power, 0);
+  DataParseTool::Parse(table, "stable", stable, 0);
+  DataParseTool::Parse(table, "awaken", awaken, 0);
+  DataParseTool::Parse(table, "props", props);
+  DataParseTool::Parse(table, "buffs", buffs);
+  DataParseTool::Parse(table, "policys", policys);
+  DataParseTool::Parse(table, "relats", relats);
+  DataParseTool::Parse(table, "regions", regions);
+}
+
+Record ForceData::Pack() const {
+  Record t = Record::NewObject();
+  t.Set("ident", ident);
+  t.Set("name", name);
+  t.Set("desc", desc);
+  t.Set("fname", fname);
+  t.Set("icon", icon);
+  t.Set("birth", birth);
+  t.Set("death", death);
+  t.Set("level", level);
+  t.Set("popul", popul);
+  t.Set("gdp", gdp);
+  t.Set("power", power);
+  t.Set("stable", stable);
+  t.Set("awaken", awaken);
+  t.Set("props", DataCodeTool::Encode(props));
+  t.Set("buffs", DataCodeTool::Encode(buffs));
+  t.Set("policys", DataCodeTool::Encode(policys));
+  t.Set("relats", DataCodeTool::Encode(relats));
+  t.Set("regions", DataCodeTool::Encode(regions));
+  return t;
+}
+
+}  // namespace tess::data

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace tess::data {
+
+// The master's property catalogue; derived members are computed on every read.
+enum class MasterPropType {
+  Age = 0,
+  Energy = 1,
+  Money = 2,
+  Repute = 3,
+  Impact = 4,
+  Face = 5,
+  Favor = 6,
+  Merit = 7,
+  Cscore = 8,
+  Mscore = 9,
+  Post = 10,
+  Sign = 11,
+  Level = 12,
+  Force = 13,
+  Memory = 14,
+  Estate = 15,
+  Clevel = 16,
+  Dirct = 17,
+  Death = 18,
+  TMoney = 19,
+  TFavor = 20,
+  TMerit = 21,
+  TCscore = 22,
+  TMscore = 23,
+  AgeLmt = 50,
+  EnergyLmt = 51,
+  HisPost = 52,
+  HasWife = 53,
+  FigureCnt = 54,
+  CostarCnt = 55,
+  ProbeMemoryCnt = 56,
+  SpouseCnt = 57,
+  ChildCnt = 58,
+  ActvtyCnt = 59,
+  Study1 = 101,
+  Study2 = 102,
+  Study3 = 103,
+  Study4 = 104,
+  Study5 = 105,
+  Study6 = 106,
+  Study7 = 107,
+  Study8 = 108,
+};
+
+}  // namespace tess::data

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "config/ConfManager.h"
+#include "engine/Prefs.h"
+#include "foundation/JsonText.h"
+#include "life/AchievementData.h"
+#include "life/CostarData.h"
+#include "life/FamilyData.h"
+#include "life/ForceData.h"
+#include "life/LifeFixture.h"
+#include "life/MasterData.h"
+#include "life/RecordData.h"
+#include "life/ResultData.h"
+#include "life/VeskData.h"
+#include "life/WorldData.h"
+
+namespace tess::data::testing {
+namespace {
+
+// The saved text of every section, as the store would write it.
+std::vector<std::string> Sections(const VeskData& v) {
+  const auto text = [](const std::optional<Record>& r) { return r ? *JsonText::Write(*r) : ""; };
+  return {std::to_string(v.Year()), std::to_string(v.Born()), std::to_string(v.StoryId()),
+          text(v.World().Pack()), text(v.Family().Pack()), text(v.Master().Pack()),
+          text(v.Record().Pack()), text(v.Achievement().Pack())};
+}
+
+class VeskDataTest : public LifeTest {};
+
+TEST_F(VeskDataTest, ANewLifeStartsWithOneNoteAndIsSaved) {
+  EXPECT_FALSE(Vesk().Exist(0));
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  EXPECT_TRUE(Vesk().Exist(0));
+  EXPECT_EQ(Vesk().Year(), 116);
+  EXPECT_EQ(Vesk().Born(), 1);
+  EXPECT_EQ(Vesk().StoryId(), 1);
+  EXPECT_EQ(Vesk().Record().notes.front(), "Year 116");
+  EXPECT_EQ(notes, Vesk().Record().notes);
+  EXPECT_EQ(Vesk().Record().GetEvent(1), 0);
+  EXPECT_EQ(events, std::vector<std::string>{"MasterStart"});
+}
+
+TEST_F(VeskDataTest, ASavedLifeReadsBackSectionBySection) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  auto& v = Vesk();
+  // Put something into every container that is saved.
+  v.Master().lowers.insert(90001);
+  v.Master().lowerds[90001] = 130;
+  v.Master().memorys.insert(3005);
+  v.Master().estates[1] = 2;
+  v.Master().figures[90002] = 4;
+  v.Master().workhs.insert(10101);
+  v.Master().tasks.insert(7);
+  v.Master().UpdProp(10, 40101);
+  auto beauty = std::make_shared<CostarData>(&v.Family());
+  beauty->fname = "Xi";
+  beauty->point = 2.5f;
+  beauty->birth = v.Year() - 18;
+  v.Master().beautys.push_back(beauty);
+  v.World().GetForce(2)->buffs[2002] = 3;
+  v.World().GetForce(2)->DoRegion(9);
+  v.Record().AddTask(3);
+  v.Record().AddGoods(4);
+  v.Record().AddReward(5);
+  v.Record().AddFigure(90001);
+  v.Achievement().reward[1] = 16;
+  v.Achievement().Change();
+  v.Master().Change();
+  v.NextYear();
+  v.NextYear();
+  const auto before = Sections(v);
+
+  Restart();
+  EXPECT_TRUE(Vesk().Exist(0));
+  Vesk().Load(0);
+  EXPECT_EQ(Sections(Vesk()), before);
+  EXPECT_TRUE(events.empty());
+  const auto& family = Vesk().Family();
+  for (const auto& [id, m] : family.costars) EXPECT_EQ(m->family, &family);
+  for (const auto& [id, f] : Vesk().World().forces) EXPECT_EQ(f->world, &Vesk().World());
+  EXPECT_EQ(Vesk().Master().beautys.at(0)->family, &family);
+  EXPECT_EQ(Vesk().Master().beautys.at(0)->point, 2.5f);
+}
+
+TEST_F(VeskDataTest, SavingTwiceWithoutAChangeWritesNothing) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  for (const auto* s : {static_cast<const StorageData*>(&Vesk().World()), static_cast<const StorageData*>(&Vesk().Family()),
+                        static_cast<const StorageData*>(&Vesk().Master()), static_cast<const StorageData*>(&Vesk().Record())})
+    EXPECT_FALSE(s->Changed());
+}
+
+TEST_F(VeskDataTest, TheMasterDiesOfOldAgeInsteadOfAYear) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  auto& m = Vesk().Master();
+  m.props[50] = m.Age() + 1;
+  Vesk().NextYear();
+  EXPECT_FALSE(m.Death());
+  const int year = Vesk().Year();
+  TakeEvents();
+  notes.clear();
+  Vesk().NextYear();
+  EXPECT_EQ(m.death, 1);
+  EXPECT_EQ(Vesk().Year(), year);
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"MasterDeath"});
+  EXPECT_TRUE(notes.empty());
+  Restart();
+  Vesk().Load(0);
+  EXPECT_EQ(Vesk().Master().death, 1);
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"MasterDeath"});
+}
+
+TEST_F(VeskDataTest, RandomEventsRespectTheirCountLimits) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  TakeEvents();
+  // Event 1 (limit 2) is the only one left that can appear: 2 never, 3 never holds.
+  EXPECT_TRUE(Vesk().RandEvent(EventKind::Item, 0));
+  EXPECT_TRUE(Vesk().RandEvent(EventKind::Item, 0));
+  EXPECT_FALSE(Vesk().RandEvent(EventKind::Item, 0));
+  EXPECT_EQ(Vesk().Record().GetEvent(1), 2);
+  EXPECT_EQ(Vesk().Record().GetEvent(2), 0);
+  ASSERT_EQ(TakeEvents(), (std::vector<std::string>{"EventAppear", "EventAppear"}));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Vesk().RandEvent(EventKind::Work, 10101));  // no limit
+  EXPECT_EQ(Vesk().Record().GetEvent(2000001), 5);
+  const auto conf = std::any_cast<std::shared_ptr<const EventItem>>(event_args.back().at("conf"));
+  EXPECT_EQ(conf->id, 2000001);
+  TakeEvents();
+  EXPECT_FALSE(Vesk().RandEvent(EventKind::Work, 4));
+  EXPECT_FALSE(Vesk().RandEvent(EventKind::Study, 1));
+  EXPECT_FALSE(Vesk().RandEvent(static_cast<EventKind>(9), 0));
+  EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(VeskDataTest, TheResultScoresEveryKind) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  auto& m = Vesk().Master();
+  m.props[2] = 101;
+  m.props[3] = 40;
+  m.props[4] = 7;
+  m.props[101] = 3;
+  m.props[102] = 2;
+  m.estates[1] = 2;
+  m.memorys.insert(3005);
+  m.memorys.insert(1001);
+  const auto r = Vesk().BuildResult();
+  EXPECT_EQ(r->fname, m.fname);
+  EXPECT_EQ(r->age, 16);
+  EXPECT_EQ(r->born, 1);
+  EXPECT_EQ(r->money, 101);
+  EXPECT_EQ(r->sign, 1);
+  EXPECT_EQ(r->flevel, 1);
+  EXPECT_EQ(r->GetScore(1), 50);  // 0.5 x 101, truncated
+  EXPECT_EQ(r->GetScore(2), 20);
+  EXPECT_EQ(r->GetScore(3), 3);
+  EXPECT_EQ(r->GetScore(4), 10);
+  EXPECT_FALSE(r->scores.contains(5));  // no career level 0
+  EXPECT_EQ(r->GetScore(6), 3 * 2 + 2 * 3);
+  EXPECT_EQ(r->GetScore(7), 9);
+  EXPECT_EQ(r->GetScore(8), 10);
+  EXPECT_FALSE(r->scores.contains(9));
+  EXPECT_EQ(r->score, 50 + 20 + 3 + 10 + 12 + 9 + 10);
+  EXPECT_EQ(r->remarks, std::vector<int>{1});
+  m.props[10] = 40101;
+  EXPECT_EQ(Vesk().BuildResult()->GetScore(5), 40);
+}
+
+TEST_F(VeskDataTest, ALostSectionKeepsWhatIsInMemory) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  Vesk().NextYear();
+  const auto before = Sections(Vesk());
+  engine::Prefs::Instance().DeleteKey("0_family");
+  engine::Prefs::Instance().SetString("0_world", "{broken");
+  Vesk().Load(0);
+  EXPECT_EQ(Sections(Vesk()), before);
+}
+
+}  // namespace
+}  // namespace tess::data::testing
