@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,11 +13,14 @@ class Component;
 
 class BindContext {
  public:
-  BindContext(std::string source, GameObject& self, GameObject& layoutRoot)
-      : source_(std::move(source)), self_(self), root_(layoutRoot) {}
+  // roots: the top nodes of the file being built; byRootName for the form with a root list.
+  BindContext(std::string source, GameObject& self, const std::vector<GameObject*>& roots, bool byRootName)
+      : source_(std::move(source)), self_(self), roots_(roots), byRootName_(byRootName) {}
 
-  // A path relative to the component's object: "Title/Text", "." (itself), "../Other",
-  // or "/Panel/Title" from the root of the layout being built. nullptr when nothing is there.
+  // A path relative to the component's object: "Title/Text", "." (itself), "../Other".
+  // A leading "/" starts at the top of the file: in a template, at its node ("/Buttons/Ok"); in
+  // a file with a root list (scenes), at the root the first name picks ("/Canvas/LoadingText").
+  // nullptr when nothing is there.
   GameObject* Resolve(std::string_view path) const;
   GameObject& self() const { return self_; }
   // Why the last read failed, for the log line ("" gives a generic message).
@@ -27,7 +31,8 @@ class BindContext {
  private:
   std::string source_;
   GameObject& self_;
-  GameObject& root_;
+  const std::vector<GameObject*>& roots_;
+  bool byRootName_;
   std::string reason_;
 };
 

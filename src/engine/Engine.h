@@ -53,6 +53,7 @@ class Engine {
   // destructor calls it too.
   void Shutdown();
 
+  // The engine's internals (objects, clock, queues); engine sources only.
   EngineState& state() { return *state_; }
 
  private:

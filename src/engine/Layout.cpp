@@ -33,6 +33,8 @@ std::shared_ptr<const Layout> Layout::Parse(const std::string& text, std::string
   return std::make_shared<Layout>(std::move(source), std::move(data));
 }
 
+bool Layout::HasRootList() const { return data_->json.contains("objects"); }
+
 std::vector<LayoutValue> Layout::Roots() const {
   std::vector<LayoutValue> roots;
   const auto& j = data_->json;

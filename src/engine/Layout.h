@@ -21,6 +21,8 @@ class Layout {
 
   const std::string& source() const { return source_; }
   std::vector<LayoutValue> Roots() const;
+  // True for the {"objects": [...]} form, where "/" paths start by naming a root.
+  bool HasRootList() const;
 
   struct Data;
   Layout(std::string source, std::unique_ptr<Data> data);

@@ -62,9 +62,9 @@ class TreeBuilder {
     return object;
   }
 
-  void BindAll(GameObject& root) {
+  void BindAll(const std::vector<GameObject*>& roots) {
     for (const auto& p : pending_) {
-      BindContext ctx(layout_.source(), p.component->gameObject(), root);
+      BindContext ctx(layout_.source(), p.component->gameObject(), roots, layout_.HasRootList());
       for (const auto& key : p.node.Keys()) {
         if (key == "type") continue;
         const auto value = p.node[key];
@@ -135,16 +135,18 @@ class TreeCloneMap final : public CloneMap {
 
 std::vector<GameObject*> LayoutBuilder::Build(const Layout& layout, GameObject* parent, Scene* scene) {
   std::vector<std::shared_ptr<GameObject>> built;
+  std::vector<GameObject*> roots;
+  TreeBuilder builder(layout);
   for (const auto& node : layout.Roots()) {
     if (!node.IsObject()) {
       Log::Error("layout " + layout.source() + ": a root node is not an object");
       continue;
     }
-    TreeBuilder builder(layout);
-    auto root = builder.BuildNode(node, "");
-    builder.BindAll(*root);
-    built.push_back(std::move(root));
+    built.push_back(builder.BuildNode(node, ""));
+    roots.push_back(built.back().get());
   }
+  // Every root exists before any field is bound, so a scene's roots may refer to one another.
+  builder.BindAll(roots);
   std::vector<GameObject*> placed;
   for (auto& root : built) {
     GameObject* raw = root.get();

@@ -100,6 +100,9 @@ TEST_F(LifecycleTest, KeptObjectSurvivesASceneLoadAndOldHandlesSayGone) {
   game.Step();
   GameObject* loader = GameObject::Find("Loader");
   ASSERT_NE(loader, nullptr);
+  // A scene's roots may refer to one another; the kept one's reference goes with the old scene.
+  const auto& target = loader->GetComponent<Recorder>()->Target;
+  EXPECT_EQ(target.Get(), game.Find("A/Panel/Inner"));
   SceneManager::DontDestroyOnLoad(loader);
   const Ref<GameObject> keptHandle(loader);
   const Ref<GameObject> oldHandle(game.Find("A/A1"));
@@ -111,6 +114,7 @@ TEST_F(LifecycleTest, KeptObjectSurvivesASceneLoadAndOldHandlesSayGone) {
                                          "B.OnDisable", "B.OnDestroy", "C.Awake", "C.OnEnable"));
   EXPECT_EQ(game.ActiveScene(), "beta");
   EXPECT_TRUE(keptHandle);
+  EXPECT_FALSE(target);
   EXPECT_FALSE(oldHandle);
   EXPECT_TRUE(oldHandle.IsGone());
   EXPECT_FALSE(oldComponent);
