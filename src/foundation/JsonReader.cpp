@@ -95,6 +95,8 @@ void JsonReader::SkipSpace() {
 }
 
 void JsonReader::SkipSpaceAndCommas() {
+  // The writer's own separator first.
+  if (end_ - p_ >= 2 && p_[0] == ',' && p_[1] == ' ') p_ += 2;
   while (p_ < end_ && (IsSpace(*p_) || *p_ == ',')) ++p_;
 }
 
@@ -166,7 +168,14 @@ bool JsonReader::ReadEscapes(std::string& out) {
       case 'u':
         if (!ReadUnits(out)) return false;
         break;
-      default: break;  // an unknown escape is dropped with its character
+      default:
+        // An unknown escape is dropped with its character, all of its bytes.
+        if (static_cast<unsigned char>(escape) >= 0x80) {
+          std::size_t length = 1;
+          Utf8::Decode(p_ - 1, end_, length);
+          p_ += length - 1;
+        }
+        break;
     }
   }
 }
@@ -187,19 +196,19 @@ bool JsonReader::ReadText(Make&& make) {
 
 bool JsonReader::ReadNumber(Record& out) {
   const char* first = p_;
-  while (p_ < end_ && IsNumberChar(*p_)) ++p_;
-  // Plain integers of up to 15 digits are exact as doubles.
-  const bool negative = *first == '-';
-  const char* digits = first + (negative ? 1 : 0);
-  if (p_ > digits && p_ - digits <= 15) {
-    std::int64_t value = 0;
-    const char* d = digits;
-    while (d < p_ && IsDigit(*d)) value = value * 10 + (*d++ - '0');
-    if (d == p_) {
-      out = Record(negative ? -static_cast<double>(value) : static_cast<double>(value));
-      return true;
-    }
+  // Plain integers of up to 15 digits are exact as doubles and need no conversion.
+  const bool negative = *p_ == '-';
+  const char* digits = p_ + (negative ? 1 : 0);
+  const char* d = digits;
+  std::int64_t whole = 0;
+  while (d < end_ && IsDigit(*d) && d - digits < 15) whole = whole * 10 + (*d++ - '0');
+  if (d > digits && (d == end_ || !IsNumberChar(*d))) {
+    p_ = d;
+    out = Record(negative ? -static_cast<double>(whole) : static_cast<double>(whole));
+    return true;
   }
+  p_ = d;
+  while (p_ < end_ && IsNumberChar(*p_)) ++p_;
   double value = 0;
   if (!DecimalText::Read(std::string_view(first, static_cast<std::size_t>(p_ - first)), value)) return false;
   out = Record(value);

@@ -14,8 +14,10 @@
 //                               missing or doubled, literals are lower case, an unknown escape is
 //                               dropped with its character, a later duplicate name replaces the
 //                               earlier value, whatever follows the first value is ignored.
-//                               Numbers are read as Double. Safe for any input: no recursion,
-//                               nesting deeper than kMaxDepth gives nullopt.
+//                               Numbers are read as Double (a magnitude beyond a double's
+//                               range makes the text unreadable; one too small reads as 0).
+//                               A byte that is no UTF-8 reads as U+FFFD. Safe for any input:
+//                               no recursion; nesting deeper than kMaxDepth gives nullopt.
 
 #include <cstddef>
 #include <optional>

@@ -1,15 +1,18 @@
 #include "foundation/JsonWriter.h"
 
 #include <cmath>
+#include <bit>
 #include <cstring>
 
 #include "foundation/Utf8.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tess {
 
 namespace {
-
-constexpr char kHex[] = "0123456789abcdef";
 
 // 1 for bytes written as they are inside a text.
 constexpr std::array<std::uint8_t, 256> MakePlainTable() {
@@ -21,6 +24,29 @@ constexpr std::array<std::uint8_t, 256> MakePlainTable() {
 }
 constexpr std::array<std::uint8_t, 256> kPlain = MakePlainTable();
 
+// The run of bytes from p written as they are: up to a byte outside 32..126, a quote or a
+// backslash. Sixteen bytes at a time where SSE2 is there.
+const char* PlainRun(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i del = _mm_set1_epi8(127);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed: bytes of 0x80 and more count as below the space, as they should.
+    const __m128i special =
+        _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, space), _mm_cmpeq_epi8(bytes, del)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    if (mask != 0) return p + std::countr_zero(mask);
+    p += 16;
+  }
+#endif
+  while (p < end && kPlain[static_cast<unsigned char>(*p)]) ++p;
+  return p;
+}
+
 const void* Identity(const Record& record) {
   return record.IsArray() ? static_cast<const void*>(record.Array()) : static_cast<const void*>(record.Object());
 }
@@ -29,27 +55,14 @@ const void* Identity(const Record& record) {
 
 JsonWriter::JsonWriter(std::string& out, std::size_t check_depth) : out_(out), check_depth_(check_depth) {}
 
-void JsonWriter::Put(const char* data, std::size_t size) {
-  if (size > kBufferSize - used_) {
-    Flush();
-    if (size > kBufferSize) {
-      out_.append(data, size);
-      return;
-    }
+void JsonWriter::PutLarge(const char* data, std::size_t size) {
+  Flush();
+  if (size > kBufferSize) {
+    out_.append(data, size);
+    return;
   }
-  std::memcpy(buffer_.data() + used_, data, size);
-  used_ += size;
-}
-
-void JsonWriter::PutUnit(std::uint32_t unit) {
-  char* p = Room(6);
-  p[0] = '\\';
-  p[1] = 'u';
-  p[2] = kHex[(unit >> 12) & 0xF];
-  p[3] = kHex[(unit >> 8) & 0xF];
-  p[4] = kHex[(unit >> 4) & 0xF];
-  p[5] = kHex[unit & 0xF];
-  used_ += 6;
+  std::memcpy(buffer_.data(), data, size);
+  used_ = size;
 }
 
 void JsonWriter::PutText(std::string_view text) {
@@ -57,8 +70,7 @@ void JsonWriter::PutText(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
-    const char* run = p;
-    while (run < end && kPlain[static_cast<unsigned char>(*run)]) ++run;
+    const char* run = PlainRun(p, end);
     Put(p, static_cast<std::size_t>(run - p));
     p = run;
     if (p >= end) break;
@@ -94,7 +106,13 @@ void JsonWriter::PutText(std::string_view text) {
 void JsonWriter::PutScalar(const Record& record) {
   switch (record.Kind()) {
     case RecordKind::Null: Put("null"); break;
-    case RecordKind::Bool: Put(record.AsBool() ? std::string_view("true") : std::string_view("false")); break;
+    case RecordKind::Bool:
+      if (record.AsBool()) {
+        Put("true");
+      } else {
+        Put("false");
+      }
+      break;
     case RecordKind::Int:
     case RecordKind::Long: used_ += Record::LongChars(record.AsLong(), Room(Record::kNumberChars)); break;
     case RecordKind::Float:

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -36,7 +37,17 @@ class JsonWriter {
   bool Open(const Record& record);
   void PutText(std::string_view text);
   void PutScalar(const Record& record);
-  void PutUnit(std::uint32_t unit);
+  void PutUnit(std::uint32_t unit) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    char* p = Room(6);
+    p[0] = '\\';
+    p[1] = 'u';
+    p[2] = kHex[(unit >> 12) & 0xF];
+    p[3] = kHex[(unit >> 8) & 0xF];
+    p[4] = kHex[(unit >> 4) & 0xF];
+    p[5] = kHex[unit & 0xF];
+    used_ += 6;
+  }
 
   void Flush() {
     out_.append(buffer_.data(), used_);
@@ -51,8 +62,25 @@ class JsonWriter {
     *Room(1) = c;
     ++used_;
   }
-  void Put(const char* data, std::size_t size);
-  void Put(std::string_view text) { Put(text.data(), text.size()); }
+  void Put(const char* data, std::size_t size) {
+    if (size > kBufferSize - used_) {
+      PutLarge(data, size);
+      return;
+    }
+    char* to = buffer_.data() + used_;
+    if (size <= 16) {
+      for (std::size_t i = 0; i < size; ++i) to[i] = data[i];  // short runs skip the call
+    } else {
+      std::memcpy(to, data, size);
+    }
+    used_ += size;
+  }
+  template <std::size_t N>
+  void Put(const char (&literal)[N]) {
+    std::memcpy(Room(N - 1), literal, N - 1);
+    used_ += N - 1;
+  }
+  void PutLarge(const char* data, std::size_t size);
 
   std::string& out_;
   const std::size_t check_depth_;

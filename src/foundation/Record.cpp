@@ -87,33 +87,6 @@ Record& Record::operator=(const Record& other) {
   return *this;
 }
 
-void Record::MoveResource(Record& other) noexcept {
-  switch (other.kind_) {
-    case RecordKind::Text:
-      new (&text_) std::string(std::move(other.text_));
-      other.text_.~basic_string();
-      break;
-    case RecordKind::Array:
-      new (&array_) RecordArrayPtr(std::move(other.array_));
-      other.array_.~shared_ptr();
-      break;
-    case RecordKind::Object:
-      new (&object_) RecordObjectPtr(std::move(other.object_));
-      other.object_.~shared_ptr();
-      break;
-    default: break;
-  }
-}
-
-void Record::DestroyResource() noexcept {
-  switch (kind_) {
-    case RecordKind::Text: text_.~basic_string(); break;
-    case RecordKind::Array: array_.~shared_ptr(); break;
-    case RecordKind::Object: object_.~shared_ptr(); break;
-    default: break;
-  }
-}
-
 Record Record::NewArray() { return Record(std::make_shared<RecordArray>()); }
 Record Record::NewObject() { return Record(std::make_shared<RecordObject>()); }
 
@@ -277,20 +250,45 @@ void Record::Add(Record value) {
   if (RecordArray* array = Array()) array->Add(std::move(value));
 }
 
+namespace {
+
+// A scalar as it is; a container as a new empty one of its kind, filled later.
+Record CloneShell(const Record& record) {
+  if (record.IsArray()) return Record::NewArray();
+  if (record.IsObject()) return Record::NewObject();
+  return record;
+}
+
+}  // namespace
+
 Record Record::Clone() const {
-  if (const RecordArray* array = Array()) {
-    auto copy = std::make_shared<RecordArray>();
-    copy->Reserve(array->Size());
-    for (const Record& item : *array) copy->Add(item.Clone());
-    return Record(std::move(copy));
-  }
-  if (const RecordObject* object = Object()) {
+  Record root = CloneShell(*this);
+  // Containers are filled from a work list, so a deep tree takes no stack.
+  std::vector<std::pair<const Record*, Record*>> pending;
+  if (IsContainer(*this)) pending.emplace_back(this, &root);
+  while (!pending.empty()) {
+    const auto [from, to] = pending.back();
+    pending.pop_back();
+    if (const RecordArray* source = from->Array()) {
+      std::vector<Record>& items = to->Array()->Items();
+      items.reserve(source->Size());
+      for (const Record& item : *source) items.push_back(CloneShell(item));
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (IsContainer(items[i])) pending.emplace_back(&(*source)[i], &items[i]);
+      }
+      continue;
+    }
+    const RecordObject& source = *from->Object();
     std::vector<RecordObject::Member> members;
-    members.reserve(object->Size());
-    for (const auto& [name, value] : *object) members.emplace_back(name, value.Clone());
-    return Record(std::make_shared<RecordObject>(std::move(members)));
+    members.reserve(source.Size());
+    for (const auto& [name, value] : source) members.emplace_back(name, CloneShell(value));
+    RecordObject& object = *to->Object();
+    object = RecordObject(std::move(members));
+    for (const auto& [name, value] : source) {
+      if (IsContainer(value)) pending.emplace_back(&value, object.Find(name));
+    }
   }
-  return *this;
+  return root;
 }
 
 bool operator==(const Record& a, const Record& b) {

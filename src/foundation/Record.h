@@ -24,6 +24,7 @@
 //             r["name"]: the member or a null Record, so r["a"]["b"] is safe; Set(name, value):
 //             a new name goes last, an existing one keeps its place; Erase(name).
 //   Array     Add(value); r[i]: the element or a null Record.
+//             Set, Erase and Add do nothing on a Record of another kind.
 //   Both      Size(): members or elements (0 for other kinds). Object() / Array(): the container
 //             or nullptr, to walk in order: for (const auto& [name, value] : *r.Object()),
 //             for (const Record& item : *r.Array()). ObjectPtr() / ArrayPtr() hand out the
@@ -171,8 +172,31 @@ class Record {
     kind_ = other.kind_;
     other.kind_ = RecordKind::Null;
   }
-  void DestroyResource() noexcept;
-  void MoveResource(Record& other) noexcept;
+  void DestroyResource() noexcept {
+    switch (kind_) {
+      case RecordKind::Text: text_.~basic_string(); break;
+      case RecordKind::Array: array_.~shared_ptr(); break;
+      case RecordKind::Object: object_.~shared_ptr(); break;
+      default: break;
+    }
+  }
+  void MoveResource(Record& other) noexcept {
+    switch (other.kind_) {
+      case RecordKind::Text:
+        new (&text_) std::string(std::move(other.text_));
+        other.text_.~basic_string();
+        break;
+      case RecordKind::Array:
+        new (&array_) RecordArrayPtr(std::move(other.array_));
+        other.array_.~shared_ptr();
+        break;
+      case RecordKind::Object:
+        new (&object_) RecordObjectPtr(std::move(other.object_));
+        other.object_.~shared_ptr();
+        break;
+      default: break;
+    }
+  }
 
   RecordKind kind_ = RecordKind::Null;
   union {
@@ -194,6 +218,8 @@ class RecordArray {
   explicit RecordArray(std::vector<Record> items) : items_(std::move(items)) {}
   RecordArray(const RecordArray&) = default;
   RecordArray& operator=(const RecordArray&) = default;
+  RecordArray(RecordArray&&) noexcept = default;
+  RecordArray& operator=(RecordArray&&) noexcept = default;
   ~RecordArray();
 
   std::size_t Size() const { return items_.size(); }
@@ -223,6 +249,8 @@ class RecordObject {
   explicit RecordObject(std::vector<Member> members);
   RecordObject(const RecordObject&) = default;
   RecordObject& operator=(const RecordObject&) = default;
+  RecordObject(RecordObject&&) noexcept = default;
+  RecordObject& operator=(RecordObject&&) noexcept = default;
   ~RecordObject();
 
   std::size_t Size() const { return members_.size(); }

@@ -36,6 +36,7 @@ TEST(JsonTextReader, TextRules) {
       {"[true,false,null]", "[true, false, null]"},
       {R"("\"\\\/\b\f\n\r\t")", R"("\"\\/\b\f\n\r\t")"},
       {R"("a\qb")", R"("ab")"},
+      {"\"a\\\xe4\xb8\xad" "b\"", R"("ab")"},
       {R"("\u4E2D\u4e2d")", R"("\u4e2d\u4e2d")"},
       {R"("\ud83d\ude00")", R"("\ud83d\ude00")"},
       {R"("\ud83d")", R"("\ud83d")"},
@@ -144,6 +145,23 @@ TEST(JsonTextWriter, DeepTreeWritesWithoutRecursion) {
   const auto text = JsonText::Write(root);
   ASSERT_TRUE(text);
   EXPECT_EQ(text->size(), 2u * 200001u);
+}
+
+TEST(Record, CloneIsDeepAndTakesNoStack) {
+  Record root = Record::NewObject();
+  Record inner = root;
+  for (int i = 0; i < 200000; ++i) {
+    Record next = Record::NewObject();
+    inner.Set("k", next);
+    inner.Set("n", i);
+    inner = next;
+  }
+  const Record copy = root.Clone();
+  EXPECT_TRUE(copy == root);
+  root.Set("n", -1);
+  EXPECT_EQ(copy["n"].AsInt(), 0);
+  EXPECT_EQ(copy["k"]["k"]["n"].AsInt(), 2);
+  EXPECT_NE(copy["k"].Object(), root["k"].Object());
 }
 
 }  // namespace
