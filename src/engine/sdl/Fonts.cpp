@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -125,7 +126,8 @@ struct Fonts::Impl {
   void ClearAtlas() {
     ImageStore& store = ImageStore::Instance();
     if (atlas == 0 || !store.Surface(atlas)) atlas = store.Create(atlas_size, atlas_size);
-    if (SDL_Surface* s = store.Surface(atlas)) SDL_FillRect(s, nullptr, 0);
+    // Transparent white, so that filtering at glyph edges does not pull in black.
+    if (SDL_Surface* s = store.Surface(atlas)) SDL_FillRect(s, nullptr, 0x00FFFFFFu);
     store.Touch(atlas);
     glyphs.clear();
     shelf_x = shelf_y = shelf_h = 0;

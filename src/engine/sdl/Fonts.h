@@ -33,8 +33,9 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // Chooses the font file; empty asks fontconfig for a Chinese font. A file that cannot be
-  // opened falls back to whatever fontconfig finds, with one log line. Returns the file in use.
+  // Chooses the font file; empty takes TESS_FONT from the environment, else asks fontconfig for a
+  // Chinese font. A file that cannot be opened falls back to whatever fontconfig finds, with one
+  // log line. Returns the file in use.
   std::string Use(const std::string& file = {});
   const std::string& FontFile();
 

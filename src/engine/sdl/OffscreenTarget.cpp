@@ -31,7 +31,7 @@ OffscreenTarget::OffscreenTarget(int width, int height) : impl_(std::make_unique
     Log::Error(std::string("no off-screen renderer: ") + SDL_GetError());
     return;
   }
-  impl_->drawer = std::make_unique<Renderer>(impl_->renderer.get());
+  impl_->drawer = std::make_unique<Renderer>(impl_->renderer.get(), impl_->surface.get());
 }
 
 OffscreenTarget::~OffscreenTarget() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sdl/ImageStore.h"
+#include "engine/sdl/SurfacePainter.h"
 
 namespace engine::sdl {
 
@@ -47,6 +48,9 @@ Viewport FitCanvas(float canvas_w, float canvas_h, int out_w, int out_h) {
 
 struct Renderer::Impl {
   SDL_Renderer* renderer;
+  SDL_Surface* direct = nullptr;
+  SurfacePainter painter;
+  bool software = false;  // filtering costs too much there; nearest looks the same on 9-slices
   const ImageStore* store = nullptr;  // a new store (tests) reuses ids: start over
   std::unordered_map<int, CachedTexture> textures;
   std::vector<SDL_Vertex> geometry;
@@ -62,7 +66,7 @@ struct Renderer::Impl {
                                              SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
       if (!cached.texture) return nullptr;
       SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+      SDL_SetTextureScaleMode(cached.texture.get(), software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
       cached.w = surface->w;
       cached.h = surface->h;
       cached.version = -1;
@@ -96,6 +100,65 @@ struct Renderer::Impl {
     }
   }
 
+  Viewport DrawDirect(const ui::DrawList& list) {
+    SDL_Surface* out = direct;
+    const Viewport vp = FitCanvas(list.width, list.height, out->w, out->h);
+    SurfacePainter& painter = this->painter;
+    painter.SetTarget(out);
+    if (!CoversAll(list, vp, out)) {
+      painter.Fill(PixelRect{0, 0, out->w, out->h}, ui::Color32{ToByte(list.background.r), ToByte(list.background.g),
+                                                            ToByte(list.background.b), 255});
+    }
+    ImageStore& store = ImageStore::Instance();
+    const auto& vertices = list.Vertices();
+    for (const ui::DrawCommand& cmd : list.Commands()) {
+      const PixelRect clip{static_cast<int>(std::floor(vp.x + cmd.clip.x * vp.scale)),
+                           static_cast<int>(std::floor(vp.y + cmd.clip.y * vp.scale)),
+                           static_cast<int>(std::ceil(vp.x + cmd.clip.Right() * vp.scale)),
+                           static_cast<int>(std::ceil(vp.y + cmd.clip.Bottom() * vp.scale))};
+      SDL_Surface* source = cmd.texture ? store.Surface(cmd.texture) : nullptr;
+      if (cmd.texture && source == nullptr) continue;
+      for (std::size_t i = cmd.first; i + 4 <= cmd.first + cmd.count; i += 4) {
+        const ui::Vertex* v = &vertices[i];
+        if (!IsPlainQuad(v)) {
+          DrawGeometry(v, cmd, clip, vp);
+          continue;
+        }
+        const float dx = vp.x + v[0].x * vp.scale, dy = vp.y + v[0].y * vp.scale;
+        const float dw = (v[1].x - v[0].x) * vp.scale, dh = (v[3].y - v[0].y) * vp.scale;
+        if (source == nullptr) {
+          painter.Fill(dx, dy, dw, dh, v[0].color, clip);
+        } else {
+          painter.Copy(source, store.Version(cmd.texture), v[0].u * source->w, v[0].v * source->h, (v[1].u - v[0].u) * source->w,
+                       (v[3].v - v[0].v) * source->h, dx, dy, dw, dh, v[0].color, clip);
+        }
+      }
+    }
+    return vp;
+  }
+
+  // The first quad paints the whole output opaque (a full-screen background): no clear needed.
+  static bool CoversAll(const ui::DrawList& list, const Viewport& vp, const SDL_Surface* out) {
+    if (list.Commands().empty() || list.Commands().front().texture != 0) return false;
+    const ui::Vertex* v = list.Vertices().data();
+    if (!IsPlainQuad(v) || v[0].color.a != 255) return false;
+    return vp.x + v[0].x * vp.scale <= 0 && vp.y + v[0].y * vp.scale <= 0 && vp.x + v[1].x * vp.scale >= out->w &&
+           vp.y + v[3].y * vp.scale >= out->h && list.Commands().front().clip.x <= 0 &&
+           list.Commands().front().clip.y <= 0 && list.Commands().front().clip.Right() >= list.width &&
+           list.Commands().front().clip.Bottom() >= list.height;
+  }
+
+  // A quad with vertex colours or a slant: the SDL renderer draws it, at once, to keep the order.
+  void DrawGeometry(const ui::Vertex* v, const ui::DrawCommand& cmd, const PixelRect& clip, const Viewport& vp) {
+    int tw = 0, th = 0;
+    SDL_Texture* texture = cmd.texture ? Texture(cmd.texture, tw, th) : nullptr;
+    const SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    SDL_RenderSetClipRect(renderer, &r);
+    AddTriangles(v, vp);
+    FlushGeometry(texture);
+    SDL_RenderFlush(renderer);
+  }
+
   void DrawPlain(const ui::Vertex* v, SDL_Texture* texture, int tw, int th, const Viewport& vp) {
     const SDL_FRect dst{vp.x + v[0].x * vp.scale, vp.y + v[0].y * vp.scale,
                         (v[1].x - v[0].x) * vp.scale, (v[3].y - v[0].y) * vp.scale};
@@ -117,13 +180,17 @@ struct Renderer::Impl {
   }
 };
 
-Renderer::Renderer(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* direct) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = renderer;
+  impl_->direct = direct;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
 
 Viewport Renderer::Draw(const ui::DrawList& list) {
+  if (impl_->direct != nullptr) return impl_->DrawDirect(list);
   SDL_Renderer* r = impl_->renderer;
   if (impl_->store != &ImageStore::Instance()) {
     impl_->textures.clear();

@@ -7,6 +7,7 @@
 #include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
@@ -20,7 +21,9 @@ Viewport FitCanvas(float canvas_w, float canvas_h, int out_w, int out_h);
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);
+  // With direct, the renderer's target surface, upright one-colour quads are painted straight
+  // into it and only the rest goes through the SDL renderer.
+  explicit Renderer(SDL_Renderer* renderer, SDL_Surface* direct = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

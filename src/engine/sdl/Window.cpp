@@ -20,16 +20,44 @@ struct Window::Impl {
   std::unique_ptr<SDL_Window, WindowDestroy> window;
   std::unique_ptr<SDL_Renderer, RendererDestroy> renderer;
   std::unique_ptr<Renderer> drawer;
+  // Without a GPU the frame is painted straight into the window's surface.
+  bool surface_mode = false;
+  SDL_Surface* surface = nullptr;
+  std::unique_ptr<SDL_Renderer, RendererDestroy> surface_renderer;
   Viewport viewport;
   bool vsync = false;
   bool hardware = false;
   Uint64 last_frame = 0;
+  unsigned frames = 0;
+
+  void OutputSize(int& w, int& h) const {
+    w = h = 0;
+    if (surface_mode) {
+      SDL_GetWindowSizeInPixels(window.get(), &w, &h);
+    } else if (renderer) {
+      SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    }
+  }
+
+  // The window's surface when it can be painted directly (32-bit, red in the third byte).
+  bool PrepareSurface() {
+    SDL_Surface* now = SDL_GetWindowSurface(window.get());
+    if (now == nullptr || now->format->BytesPerPixel != 4 || now->format->Rmask != 0x00FF0000u) return false;
+    if (now != surface) {
+      drawer.reset();
+      surface_renderer.reset(SDL_CreateSoftwareRenderer(now));
+      if (!surface_renderer) return false;
+      drawer = std::make_unique<Renderer>(surface_renderer.get(), now);
+      surface = now;
+    }
+    return true;
+  }
 
   ui::PointerEvent ToCanvas(ui::PointerEvent e, float px, float py) const {
     // Mouse coordinates are in window points; the renderer may have more pixels (high DPI).
     int ww = 0, wh = 0, rw = 0, rh = 0;
     SDL_GetWindowSize(window.get(), &ww, &wh);
-    SDL_GetRendererOutputSize(renderer.get(), &rw, &rh);
+    OutputSize(rw, rh);
     const float sx = ww > 0 ? static_cast<float>(rw) / ww : 1;
     const float sy = wh > 0 ? static_cast<float>(rh) / wh : 1;
     e.x = (px * sx - viewport.x) / viewport.scale;
@@ -52,11 +80,14 @@ Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
     Log::Error(std::string("cannot open the window: ") + SDL_GetError());
     return;
   }
-  Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  if (options.vsync && !options.software) flags |= SDL_RENDERER_PRESENTVSYNC;
-  impl_->renderer.reset(SDL_CreateRenderer(impl_->window.get(), -1, flags));
+  Uint32 flags = SDL_RENDERER_ACCELERATED;
+  if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  if (!options.software) impl_->renderer.reset(SDL_CreateRenderer(impl_->window.get(), -1, flags));
   if (!impl_->renderer) {
     Log::Info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
+    impl_->surface_mode = true;
+    if (impl_->PrepareSurface()) return;
+    impl_->surface_mode = false;
     impl_->renderer.reset(SDL_CreateRenderer(impl_->window.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!impl_->renderer) {
@@ -73,6 +104,7 @@ Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
 
 Window::~Window() {
   impl_->drawer.reset();
+  impl_->surface_renderer.reset();
   impl_->renderer.reset();
   impl_->window.reset();
   if (impl_->video_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -116,15 +148,20 @@ bool Window::PollEvents(std::vector<ui::PointerEvent>& out) {
 }
 
 void Window::Present(const ui::DrawList& list) {
+  if (impl_->surface_mode) {
+    if (!impl_->PrepareSurface()) return;
+    impl_->viewport = impl_->drawer->Draw(list);
+    SDL_UpdateWindowSurface(impl_->window.get());
+    return;
+  }
   if (!impl_->drawer) return;
   impl_->viewport = impl_->drawer->Draw(list);
+  // Textures of images that were released go now and then, not every frame.
+  if (++impl_->frames % 600 == 0) impl_->drawer->ReleaseUnused();
   SDL_RenderPresent(impl_->renderer.get());
 }
 
-void Window::PixelSize(int& w, int& h) const {
-  w = h = 0;
-  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer.get(), &w, &h);
-}
+void Window::PixelSize(int& w, int& h) const { impl_->OutputSize(w, h); }
 
 void Window::KeepAwake(bool awake) {
   if (awake) {

@@ -6,9 +6,6 @@
 namespace engine::ui {
 
 ENGINE_COMPONENT_NAMED(Canvas, "Canvas");
-ENGINE_COMPONENT_NAMED(GraphicRaycaster, "GraphicRaycaster");
-ENGINE_COMPONENT_NAMED(RectMask2D, "RectMask2D");
-ENGINE_COMPONENT_NAMED(CanvasGroup, "CanvasGroup");
 
 bool Canvas::isRootCanvas() const {
   const GameObject* p = gameObject().parent();
@@ -30,12 +27,6 @@ void Canvas::Fields(FieldList<Canvas>& f) {
   f.Add("referenceResolution", &Canvas::referenceResolution);
   f.Add("overrideSorting", &Canvas::overrideSorting);
   f.Add("sortingOrder", &Canvas::sortingOrder);
-}
-
-void CanvasGroup::Fields(FieldList<CanvasGroup>& f) {
-  f.Add("alpha", &CanvasGroup::alpha);
-  f.Add("interactable", &CanvasGroup::interactable);
-  f.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace engine::ui

@@ -22,21 +22,12 @@ class Canvas : public Component {
   void FitRoot();
 
   static void Fields(FieldList<Canvas>& f);
-};
 
-// Lets a canvas layer receive pointer input. Root canvases always do.
-class GraphicRaycaster : public Component {};
-
-// Hides everything below it outside its own rectangle (a scroll view's viewport).
-class RectMask2D : public Component {};
-
-// Fades and locks a whole subtree.
-class CanvasGroup : public Component {
- public:
-  float alpha = 1;
-  bool interactable = true;
-  bool blocksRaycasts = true;
-  static void Fields(FieldList<CanvasGroup>& f);
+ protected:
+  // A root canvas has its size from the start, before the first frame's layout step.
+  void Awake() override {
+    if (isRootCanvas()) FitRoot();
+  }
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 

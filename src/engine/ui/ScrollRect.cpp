@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {

@@ -10,6 +10,9 @@
 #include "engine/Resources.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/CanvasRenderer.h"
 
 namespace engine::ui {

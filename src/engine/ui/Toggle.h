@@ -36,21 +36,4 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ref<ToggleGroup> group_;
 };
 
-class ToggleGroup : public Component {
- public:
-  bool allowSwitchOff = false;
-
-  // Turns every other toggle of the group off (notifying them when notify).
-  void NotifyToggleOn(Toggle& on, bool notify = true);
-  void RegisterToggle(Toggle& toggle);
-  void UnregisterToggle(Toggle& toggle);
-  bool AnyTogglesOn() const;
-  std::vector<Toggle*> ActiveToggles() const;
-  void SetAllTogglesOff(bool notify = true);
-  static void Fields(FieldList<ToggleGroup>& f);
-
- private:
-  std::vector<Ref<Toggle>> toggles_;
-};
-
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"

@@ -6,6 +6,7 @@
 
 #include "engine/sdl/Fonts.h"
 #include "engine/ui/RichText.h"
+#include "support/LogCapture.h"
 
 namespace engine::ui {
 namespace {
@@ -99,6 +100,16 @@ TEST(Fonts, AtlasRebuildNotifiesAndKeepsGlyphsUsable) {
   const sdl::GlyphInfo& g = small.Glyph(U'天', 40, false);
   EXPECT_GT(g.w, 0);
   EXPECT_LE(g.u1, 1.0f);
+}
+
+TEST(Fonts, MissingFontFallsBackWithOneLogLine) {
+  LogCapture log;
+  sdl::Fonts fonts(256);
+  const std::string used = fonts.Use("/no/such/font.ttf");
+  EXPECT_FALSE(used.empty());
+  EXPECT_NE(used, "/no/such/font.ttf");
+  EXPECT_EQ(log.Count("/no/such/font.ttf"), 1u);
+  EXPECT_GT(fonts.Glyph(U'A', 30, false).advance, 0);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "engine/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 

@@ -21,12 +21,12 @@ float TopOf(GameObject* o) {
   return (parent.y + parent.height) - (t.localPosition().y + t.rect().y + t.rect().height);
 }
 
-struct LayoutTest : ::testing::Test {
+struct UiLayoutTest : ::testing::Test {
   TestEngine game;
   GameObject* canvas = uitest::MakeCanvas();
 };
 
-TEST_F(LayoutTest, VerticalGroupStacksRowsWithSpacingAndTheParentHeightFollows) {
+TEST_F(UiLayoutTest, VerticalGroupStacksRowsWithSpacingAndTheParentHeightFollows) {
   GameObject* list = uitest::Place(canvas, "List", 0, 0, 600, 10);
   auto* group = list->AddComponent<VerticalLayoutGroup>();
   group->spacing = 12;
@@ -52,7 +52,7 @@ TEST_F(LayoutTest, VerticalGroupStacksRowsWithSpacingAndTheParentHeightFollows) 
   EXPECT_FLOAT_EQ(TopOf(rows[2]), 20 + 2 * (120 + 12));
 }
 
-TEST_F(LayoutTest, RowHeightsFollowWrappedTextsAndLayoutElements) {
+TEST_F(UiLayoutTest, RowHeightsFollowWrappedTextsAndLayoutElements) {
   GameObject* list = uitest::Place(canvas, "List", 0, 0, 300, 10);
   auto* group = list->AddComponent<VerticalLayoutGroup>();
   group->childControlWidth = group->childControlHeight = true;
@@ -73,7 +73,7 @@ TEST_F(LayoutTest, RowHeightsFollowWrappedTextsAndLayoutElements) {
                   one + long_row->transform().rect().height + 77);
 }
 
-TEST_F(LayoutTest, HorizontalGroupExpandsAndGridWraps) {
+TEST_F(UiLayoutTest, HorizontalGroupExpandsAndGridWraps) {
   GameObject* bar = uitest::Place(canvas, "Bar", 0, 0, 400, 50);
   auto* h = bar->AddComponent<HorizontalLayoutGroup>();
   h->childControlWidth = true;
@@ -97,7 +97,7 @@ TEST_F(LayoutTest, HorizontalGroupExpandsAndGridWraps) {
   EXPECT_FLOAT_EQ(cells[4]->transform().localPosition().x - cells[3]->transform().localPosition().x, 110);
 }
 
-TEST_F(LayoutTest, ToastBoxFollowsItsTextWidth) {
+TEST_F(UiLayoutTest, ToastBoxFollowsItsTextWidth) {
   GameObject* box = uitest::Place(canvas, "Toast", 100, 100, 10, 88);
   GameObject* label = uitest::Place(box, "Text", 0, 0, 10, 40);
   auto* text = label->AddComponent<Text>();

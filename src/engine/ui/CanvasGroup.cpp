@@ -1,0 +1,15 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace engine::ui {
+
+ENGINE_COMPONENT_NAMED(CanvasGroup, "CanvasGroup");
+
+void CanvasGroup::Fields(FieldList<CanvasGroup>& f) {
+  f.Add("alpha", &CanvasGroup::alpha);
+  f.Add("interactable", &CanvasGroup::interactable);
+  f.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+}  // namespace engine::ui
