@@ -363,6 +363,7 @@ void MasterData::Create(int story) {
   props[P(MasterPropType::Face)] = face ? face->level : 0;
 
   const auto guest = DataManager::Instance().SpaceData().LevelConf();
+  if (!guest) throw std::out_of_range("GuestLevels has no row for the account's level");
   props[P(MasterPropType::AgeLmt)] = guest->age_lmt;
   props[P(MasterPropType::Energy)] = guest->energy_lmt;
   props[P(MasterPropType::EnergyLmt)] = guest->energy_lmt;

@@ -76,8 +76,13 @@ bool VeskData::Create(int index, int story, int born) {
     return false;
   }
   auto& dm = DataManager::Instance();
+  const auto guest = dm.SpaceData().LevelConf();
+  if (!guest || !C::M().StoryItems.contains(story)) {
+    LifeLog::Error("VeskData Create Error: no guest level or no story " + std::to_string(story));
+    return false;
+  }
   dm.StoryData().Init(story);
-  const int age = dm.SpaceData().LevelConf()->init_age;
+  const int age = guest->init_age;
   storage_mgr_->Init(index, true);
   record_->Create();
   achievement_->Clear();

@@ -47,7 +47,8 @@ class VeskData {
 
   bool Exist(int index) const;
   void Load(int index);
-  // False, with an error log, when the birth cannot found a family; the slot is left untouched.
+  // False, with an error log, when the story, the account's level or the birth cannot found a
+  // life; the slot is left untouched.
   bool Create(int index, int story, int born);
   void Save();
   void NextYear();

@@ -71,6 +71,8 @@ std::vector<std::string> LifeTest::TakeEvents() {
   return out;
 }
 
+void LifeTest::StepFrames(int frames) { env_->engine.StepFrames(frames); }
+
 int LifeTest::CountEvent(const std::string& name) const {
   return static_cast<int>(std::count(events.begin(), events.end(), name));
 }

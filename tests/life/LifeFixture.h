@@ -31,6 +31,8 @@ class LifeTest : public ::testing::Test {
   // The names of the game events raised since the last call.
   std::vector<std::string> TakeEvents();
   int CountEvent(const std::string& name) const;
+  // Runs whole engine frames.
+  void StepFrames(int frames);
 
   std::vector<std::string> events;
   std::vector<EventArgs> event_args;

@@ -177,3 +177,35 @@ TEST_F(VeskDataTest, ALostSectionKeepsWhatIsInMemory) {
 
 }  // namespace
 }  // namespace tess::data::testing
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "life/DataManager.h"
+#include "life/SpaceData.h"
+
+namespace tess::data::testing {
+namespace {
+
+class Loader : public engine::Component {};
+
+TEST_F(VeskDataTest, TheAccountLoadsOneFrameBeforeTheEndAction) {
+  auto* loader = engine::GameObject::Create("Loader")->AddComponent<Loader>();
+  int ended = 0;
+  DataManager::Instance().AsyncLoad(*loader, [&ended] { ++ended; });
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(DataManager::Instance().SpaceData().Storys().empty());  // the free story, at once
+  StepFrames(1);
+  EXPECT_EQ(ended, 1);
+  StepFrames(3);
+  EXPECT_EQ(ended, 1);
+  engine::GameObject::Destroy(&loader->gameObject());
+}
+
+TEST_F(VeskDataTest, AnUnknownStoryCreatesNoLife) {
+  EXPECT_FALSE(Vesk().Create(0, 9, 1));
+  EXPECT_FALSE(Vesk().Exist(0));
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tess::data::testing

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "foundation/RandomSource.h"
+#include "life/CostarData.h"
+#include "life/FamilyData.h"
+#include "life/LifeFixture.h"
+#include "life/MasterData.h"
+#include "life/VeskData.h"
+
+namespace tess::data::testing {
+namespace {
+
+class MasterYearTest : public LifeTest {
+ protected:
+  void SetUp() override {
+    LifeTest::SetUp();
+    ASSERT_TRUE(Vesk().Create(0, 1, 1));
+    m = &Vesk().Master();
+    TakeEvents();
+    notes.clear();
+  }
+  MasterData* m = nullptr;
+};
+
+TEST_F(MasterYearTest, PalaceWageAndFavourNotes) {
+  // Sign 1 pays 5 and gives favour 1 a year; a follower's trait can take favour away.
+  m->props[2] = 0;
+  m->PalaceGain();
+  EXPECT_EQ(m->GetProp(2), 5);
+  EXPECT_EQ(notes.back(), "PalaceDesc: SignWage+5  FavorDesc+1");
+  m->props[11] = 501;  // wage 50, no favour
+  m->PalaceGain();
+  EXPECT_EQ(notes.back(), "PalaceDesc: SignWage+50");
+  notes.clear();
+  m->props[11] = 999;  // no sign row: nothing paid, nothing noted
+  m->PalaceGain();
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(MasterYearTest, AMinorGetsTheFamilyAllowance) {
+  m->birth = Vesk().Year() - 10;
+  m->props[2] = 0;
+  RandomSource::Instance().Script({13});
+  m->FamilyGain();
+  EXPECT_EQ(m->GetProp(2), 13);
+  EXPECT_EQ(notes.back(), "FamilyDesc: GiftMoney+13");
+  m->birth = Vesk().Year() - 16;
+  m->FamilyGain();
+  EXPECT_EQ(m->GetProp(2), 13);
+}
+
+TEST_F(MasterYearTest, FollowersFiguresAndCandidatesLeave) {
+  const int year = Vesk().Year();
+  m->lowers.insert(90001);
+  m->lowerds[90001] = year + 1;
+  m->figures[90002] = 0;  // a woman of 21: stays until 25
+  auto beauty = std::make_shared<CostarData>(&Vesk().Family());
+  beauty->fname = "Xi";
+  beauty->birth = year - 26;
+  m->beautys.push_back(beauty);
+  m->CalcLower();
+  m->CalcFigure();
+  m->CalcBeauty();
+  EXPECT_TRUE(m->lowers.contains(90001));
+  EXPECT_TRUE(m->figures.contains(90002));
+  EXPECT_TRUE(m->beautys.empty());
+  EXPECT_EQ(notes, std::vector<std::string>{"BeautyMarryNote"});
+  Vesk().NextYear();
+  EXPECT_FALSE(m->lowers.contains(90001));
+  EXPECT_FALSE(m->lowerds.contains(90001));
+  EXPECT_TRUE(std::find(notes.begin(), notes.end(), "LowerDeathNote") != notes.end());
+}
+
+TEST_F(MasterYearTest, AFollowerWithoutAnAgeRowIsOfferedDeathEveryYear) {
+  m->lowers.insert(90001);  // aged 36: a rate of 0 spares him
+  m->lowers.insert(90003);  // aged 126: no rate row
+  m->CalcLower();
+  m->CalcLower();
+  ASSERT_EQ(TakeEvents(), (std::vector<std::string>{"LowerDeath", "LowerDeath"}));
+  m->CalcLower();
+  EXPECT_EQ(std::any_cast<int>(event_args.at(0).at("id")), 90003);
+  EXPECT_EQ(m->lowers.size(), 2u);  // the handler decides
+}
+
+TEST_F(MasterYearTest, TheYearRefillsEnergyAndNotifiesAgeThenEnergy) {
+  std::vector<MasterPropType> seen;
+  m->OnPropNotify.Add([&seen](MasterPropType t) { seen.push_back(t); });
+  m->props[1] = 150;
+  m->workhs.insert(10101);
+  Vesk().NextYear();
+  EXPECT_EQ(m->GetProp(1), 100);
+  EXPECT_TRUE(m->workhs.empty());
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[seen.size() - 2], MasterPropType::Age);
+  EXPECT_EQ(seen.back(), MasterPropType::Energy);
+  EXPECT_EQ(m->GetProp(3), 2);  // the sign's yearly repute
+}
+
+}  // namespace
+}  // namespace tess::data::testing
