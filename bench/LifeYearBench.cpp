@@ -28,7 +28,8 @@ namespace {
 
 struct BenchWorld {
   BenchWorld() {
-    folder = std::filesystem::temp_directory_path() / ("tess-life-bench-" + std::to_string(::getpid()));
+    folder =
+        std::filesystem::temp_directory_path() / ("tess-life-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::Log::SetQuiet(true);
@@ -105,7 +106,10 @@ void BM_NextYearLateLife(benchmark::State& state) {
   state.counters["members"] = static_cast<double>(vesk.Family().costars.size());
   state.counters["forces"] = static_cast<double>(vesk.World().forces.size());
 }
-BENCHMARK(BM_NextYearLateLife)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NextYearLateLife)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Heap held by one such life (the model objects, not the configuration).
 void BM_LifeMemory(benchmark::State& state) {

@@ -65,7 +65,8 @@ std::string CostarData::Desc() const {
   if (const auto s = Spouse(); !s.empty()) out += C::Label("SpouseDesc") + s + "\n";
   out += PostAndTraitLines();
   if (baby > 0) out += C::Label("HaveBaby") + "\n";
-  if (const auto figure = C::Find(C::M().FigureItem1s, ident)) out += C::Mark(C::Text(figure->desc)) + "\n";
+  if (const auto figure = C::Find(C::M().FigureItem1s, ident))
+    out += C::Mark(C::Text(figure->desc)) + "\n";
   return out;
 }
 

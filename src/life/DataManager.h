@@ -34,7 +34,6 @@ class DataManager {
   ~DataManager();
 
  private:
-
   std::unique_ptr<data::SpaceData> space_data_;
   std::unique_ptr<data::VeskData> vesk_data_;
   std::unique_ptr<data::StoryData> story_data_;

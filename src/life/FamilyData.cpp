@@ -1,8 +1,10 @@
 #include "life/FamilyData.h"
-#include "storage/InstanceEvent.h"
-#include "storage/StorageTool.h"
+
+#include <limits>
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
+#include "storage/InstanceEvent.h"
+#include "storage/StorageTool.h"
 
 #include "life/CostarData.h"
 #include "life/ForceData.h"
@@ -70,9 +72,9 @@ bool FamilyData::Create(int story, int born, int age) {
 int FamilyData::PickStudy() const {
   const auto& items = C::M().StudyItems;
   return CommonTool::RandomItem(studys, WeightEvent<int>([&items](const int& id) {
-    const auto row = C::Find(items, id);
-    return row ? row->costar_weight : 0;
-  }));
+                                  const auto row = C::Find(items, id);
+                                  return row ? row->costar_weight : 0;
+                                }));
 }
 
 void FamilyData::CreatePatent(int init_age, const FamilyInit& conf, const FamilyLevel& level_conf) {
@@ -95,7 +97,8 @@ void FamilyData::CreatePatent(int init_age, const FamilyInit& conf, const Family
     const auto& ch = C::Row(cm.FigureChars, father->fchar, "FigureChars");
     const auto& st = C::Row(cm.StudyItems, father->dirct, "StudyItems");
     const float years = static_cast<float>(init_age + b - C::Int("CostarStudyAge"));
-    father->point = CommonTool::Random(ch->study_dw, ch->study_up) * years * static_cast<float>(st->costar_speed);
+    father->point = CommonTool::Random(ch->study_dw, ch->study_up) * years *
+                    static_cast<float>(st->costar_speed);
   }
   father->post = leader ? -1 : VeskTool::RandomPost(father->dirct, LifeMath::Trunc(father->point));
   father->relat = 1;
@@ -201,6 +204,10 @@ void FamilyData::AddStudy(int id) {
 bool FamilyData::AddCostar(const std::shared_ptr<CostarData>& data) {
   if (!data) return false;
   do {
+    if (index == std::numeric_limits<int>::max()) {
+      LifeLog::Error("FamilyData AddCostar: no ident left");
+      return false;
+    }
     ++index;
   } while (costars.contains(index));
   data->ident = index;
@@ -270,7 +277,8 @@ void FamilyData::RefreshPost() {
     const int p = VeskTool::RandomPost(m->dirct, LifeMath::Trunc(m->point));
     if (p / 100 == m->post / 100) continue;
     m->post = p;
-    Life().DoNoteNotify(C::Format(C::Text("CostarPostNote"), {m->Sign(), m->Name(), VeskTool::GetPostName(m->post)}));
+    Life().DoNoteNotify(C::Format(C::Text("CostarPostNote"),
+                                  {m->Sign(), m->Name(), VeskTool::GetPostName(m->post)}));
   }
 }
 
@@ -292,9 +300,15 @@ bool FamilyData::RandomPost() { return false; }
 bool FamilyData::RandomBaby() { return false; }
 bool FamilyData::RandomBorn() { return false; }
 void FamilyData::RandomMate() {}
-std::shared_ptr<CostarData> FamilyData::RandomChild(const std::shared_ptr<CostarData>& /*mother*/) { return nullptr; }
-std::shared_ptr<CostarData> FamilyData::RandomMateM(const std::shared_ptr<CostarData>& /*female*/) { return nullptr; }
-std::shared_ptr<CostarData> FamilyData::RandomMateF(const std::shared_ptr<CostarData>& /*male*/) { return nullptr; }
+std::shared_ptr<CostarData> FamilyData::RandomChild(const std::shared_ptr<CostarData>& /*mother*/) {
+  return nullptr;
+}
+std::shared_ptr<CostarData> FamilyData::RandomMateM(const std::shared_ptr<CostarData>& /*female*/) {
+  return nullptr;
+}
+std::shared_ptr<CostarData> FamilyData::RandomMateF(const std::shared_ptr<CostarData>& /*male*/) {
+  return nullptr;
+}
 
 // ---- saved form ----------------------------------------------------------------------------
 
@@ -306,8 +320,9 @@ void FamilyData::Init(const Record& table) {
   DataParseTool::Parse(table, "level", level, 0);
   DataParseTool::Parse(table, "force", force, 0);
   DataParseTool::Parse(table, "studys", studys);
-  StorageTool::Decode(table, "costars", InstanceEvent<CostarData>([this] { return std::make_shared<CostarData>(this); }),
-                      costars);
+  StorageTool::Decode(
+      table, "costars",
+      InstanceEvent<CostarData>([this] { return std::make_shared<CostarData>(this); }), costars);
 }
 
 std::optional<Record> FamilyData::Pack() const {

@@ -1,11 +1,11 @@
 #include "life/FigureTool.h"
 
+#include "life/DataManager.h"
 #include "life/DescribeTool.h"
 #include "life/LifeConf.h"
 #include "life/LifeLog.h"
 #include "life/MasterData.h"
 #include "life/VeskData.h"
-#include "life/DataManager.h"
 #include "life/VeskTool.h"
 
 namespace tess::data {
@@ -20,13 +20,19 @@ std::string Line(const std::string& label, const std::string& value) {
 }
 }  // namespace
 
-std::string FigureTool::Name(const FigureItem& conf) { return C::Text(conf.fname) + C::Text(conf.lname); }
+std::string FigureTool::Name(const FigureItem& conf) {
+  return C::Text(conf.fname) + C::Text(conf.lname);
+}
 
 int FigureTool::Age(const FigureItem& conf) { return Vesk().Year() - conf.birth; }
 
-std::string FigureTool::Face(const FigureItem& conf) { return VeskTool::FaceText(conf.face, conf.sex); }
+std::string FigureTool::Face(const FigureItem& conf) {
+  return VeskTool::FaceText(conf.face, conf.sex);
+}
 
-std::string FigureTool::Char(const FigureItem& conf) { return VeskTool::CharText(conf.fchar, conf.sex); }
+std::string FigureTool::Char(const FigureItem& conf) {
+  return VeskTool::CharText(conf.fchar, conf.sex);
+}
 
 std::string FigureTool::Desc(const FigureItem& conf) {
   std::string out = Line("AgeDesc", std::to_string(Age(conf)));
@@ -36,10 +42,12 @@ std::string FigureTool::Desc(const FigureItem& conf) {
     out += Line("TraitDesc", trait);
     out += C::Mark(VeskTool::GetTraitDesc(conf.trait)) + "\n";
   }
-  if (conf.sex > 0 && !conf.vict_cond.empty()) out += Line("VictDesc", DescribeTool::GetLmtDesc(conf.vict_cond));
+  if (conf.sex > 0 && !conf.vict_cond.empty())
+    out += Line("VictDesc", DescribeTool::GetLmtDesc(conf.vict_cond));
   if (conf.sex == 0) {
     if (!conf.wife_cond.empty()) out += Line("MakeWife", DescribeTool::GetLmtDesc(conf.wife_cond));
-    if (!conf.lover_cond.empty()) out += Line("MakeLover", DescribeTool::GetLmtDesc(conf.lover_cond));
+    if (!conf.lover_cond.empty())
+      out += Line("MakeLover", DescribeTool::GetLmtDesc(conf.lover_cond));
   }
   out += C::Mark(C::Text(conf.desc)) + "\n";
   return out;

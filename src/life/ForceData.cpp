@@ -108,7 +108,8 @@ int ForceData::GetBuff(int key) const {
 bool ForceData::CheckCond(CompareType type, int prop, int cond) const {
   const bool contains = type == CompareType::包含;
   const bool lacks = type == CompareType::不包含;
-  if (prop >= 0 && prop <= 6) return VeskTool::CondCompare(static_cast<int>(type), GetProp(prop), cond);
+  if (prop >= 0 && prop <= 6)
+    return VeskTool::CondCompare(static_cast<int>(type), GetProp(prop), cond);
   if (prop == 7) {
     if (contains) return policys.contains(cond);
     if (lacks) return !policys.contains(cond);
@@ -167,9 +168,13 @@ void ForceData::DoRegion(int id) {
   Change();
 }
 
-bool ForceData::CanRegion(int id) const { return regions.contains(id) && world->regions.contains(id); }
+bool ForceData::CanRegion(int id) const {
+  return regions.contains(id) && world->regions.contains(id);
+}
 
-std::string ForceData::FallNote() const { return C::Format(C::Text("ForceDeathNote"), {Level(), Name()}); }
+std::string ForceData::FallNote() const {
+  return C::Format(C::Text("ForceDeathNote"), {Level(), Name()});
+}
 
 void ForceData::GiveRegions(ForceData& taker) const {
   const auto copy = regions;
@@ -246,7 +251,9 @@ std::string ForceData::Desc() const {
     out += line("PolicyDesc", names);
   }
   const auto row = C::Find(C::M().ForceItems, ident);
-  out += C::Mark(row ? C::Text(desc) : C::Format(C::Text("ForceBuildInfo"), {std::to_string(birth)})) + "\n";
+  out +=
+      C::Mark(row ? C::Text(desc) : C::Format(C::Text("ForceBuildInfo"), {std::to_string(birth)})) +
+      "\n";
   return out;
 }
 

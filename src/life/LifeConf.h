@@ -22,8 +22,12 @@ struct LifeConf {
   static std::string Text(const std::string& key) { return LanguageTool::Get(key); }
 
   // "StartMark" + Get(key) + "EndMark".
-  static std::string Label(const std::string& key) { return Str("StartMark") + Text(key) + Str("EndMark"); }
-  static std::string Mark(const std::string& text) { return Str("StartMark") + text + Str("EndMark"); }
+  static std::string Label(const std::string& key) {
+    return Str("StartMark") + Text(key) + Str("EndMark");
+  }
+  static std::string Mark(const std::string& text) {
+    return Str("StartMark") + text + Str("EndMark");
+  }
 
   // Positional placeholders {0}, {1}, ...; one without an argument stays as it is.
   static std::string Format(const std::string& fmt, std::initializer_list<std::string> args);
@@ -35,7 +39,8 @@ struct LifeConf {
   }
 
   template <class Map, class K1, class K2>
-  static auto Find2(const Map& m, const K1& k1, const K2& k2) -> typename Map::mapped_type::mapped_type {
+  static auto Find2(const Map& m, const K1& k1, const K2& k2) ->
+      typename Map::mapped_type::mapped_type {
     auto it = m.find(k1);
     if (it == m.end()) return {};
     return Find(it->second, k2);
@@ -61,7 +66,8 @@ struct LifeConf {
     if (it == m.end()) throw std::out_of_range(std::string(table) + " has no group " + KeyText(k1));
     auto jt = it->second.find(k2);
     if (jt == it->second.end())
-      throw std::out_of_range(std::string(table) + " has no row " + KeyText(k1) + "/" + KeyText(k2));
+      throw std::out_of_range(std::string(table) + " has no row " + KeyText(k1) + "/" +
+                              KeyText(k2));
     return jt->second;
   }
 
@@ -77,9 +83,13 @@ struct LifeConf {
 
  private:
   template <class T>
-  static const T& ValueOf(const T& v) { return v; }
+  static const T& ValueOf(const T& v) {
+    return v;
+  }
   template <class K, class V>
-  static const V& ValueOf(const std::pair<K, V>& p) { return p.second; }
+  static const V& ValueOf(const std::pair<K, V>& p) {
+    return p.second;
+  }
 
   static std::string KeyText(int k) { return std::to_string(k); }
   static std::string KeyText(const std::string& k) { return k; }

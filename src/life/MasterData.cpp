@@ -1,8 +1,8 @@
 #include "life/MasterData.h"
-#include "storage/InstanceEvent.h"
-#include "storage/StorageTool.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
+#include "storage/InstanceEvent.h"
+#include "storage/StorageTool.h"
 
 #include <algorithm>
 
@@ -16,10 +16,10 @@
 #include "life/LifeMath.h"
 #include "life/RecordData.h"
 #include "life/RelatType.h"
+#include "life/SpaceData.h"
 #include "life/VeskData.h"
 #include "life/VeskTool.h"
 #include "life/WorldData.h"
-#include "life/SpaceData.h"
 
 namespace tess::data {
 
@@ -201,22 +201,12 @@ bool MasterData::CheckCond(CompareType type, int prop, int cond) const {
 
 // ---- changes ----------------------------------------------------------------------------
 
-void MasterData::UpdProp(int prop, int value) {
-  auto it = props.find(prop);
-  if (it == props.end()) return;
-  const auto row = C::Find(C::M().MasterProps, prop);
-  if (!row) {
-    LifeLog::Error("MasterData has no property row " + std::to_string(prop));
-    return;
-  }
-  const int old_value = it->second;
-  props[prop] = LifeMath::Clamp(value, row->min_value, row->max_value);
-  AfterChange(prop, old_value, false);
-  if (row->enum_flag > 0) OnPropNotify.Raise(static_cast<MasterPropType>(prop));
-  Change();
-}
+void MasterData::UpdProp(int prop, int value) { SetProp(prop, value, false); }
 
-void MasterData::ChgProp(int prop, int value) {
+void MasterData::ChgProp(int prop, int value) { SetProp(prop, value, true); }
+
+// A property without an entry cannot be set or changed; one without a row is a table fault.
+void MasterData::SetProp(int prop, int value, bool is_change) {
   auto it = props.find(prop);
   if (it == props.end()) return;
   const auto row = C::Find(C::M().MasterProps, prop);
@@ -224,15 +214,15 @@ void MasterData::ChgProp(int prop, int value) {
     LifeLog::Error("MasterData has no property row " + std::to_string(prop));
     return;
   }
-  const int old_value = it->second;
-  props[prop] = LifeMath::AddClamp(old_value, value, row->min_value, row->max_value);
-  AfterChange(prop, old_value, true);
+  it.value() = is_change ? LifeMath::AddClamp(it->second, value, row->min_value, row->max_value)
+                         : LifeMath::Clamp(value, row->min_value, row->max_value);
+  AfterChange(prop, is_change);
   if (row->enum_flag > 0) OnPropNotify.Raise(static_cast<MasterPropType>(prop));
   Change();
 }
 
 // Side effects of a property that was just set (UpdProp) or changed (ChgProp).
-void MasterData::AfterChange(int prop, int /*old_value*/, bool is_change) {
+void MasterData::AfterChange(int prop, bool is_change) {
   const int now = props[prop];
   const auto total = [this, now](MasterPropType t) {
     if (now >= 1) ChgProp(P(t), now);
@@ -414,7 +404,8 @@ void MasterData::FamilyGain() {
   const int amount = CommonTool::Random(row->money[0], row->money[1]);
   if (amount <= 0) return;
   ChgProp(P(MasterPropType::Money), amount);
-  Life().DoNoteNotify(C::Text("FamilyDesc") + ": " + C::Text("GiftMoney") + "+" + std::to_string(amount));
+  Life().DoNoteNotify(C::Text("FamilyDesc") + ": " + C::Text("GiftMoney") + "+" +
+                      std::to_string(amount));
 }
 
 void MasterData::PalaceGain() {
@@ -539,8 +530,10 @@ void MasterData::MakeLower(const FigureItem& /*conf*/, const FigureOprt& /*oprt*
 void MasterData::HaveTalk(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
 void MasterData::MakeWife(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
 void MasterData::MakeLover(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
-void MasterData::MakeWife(const std::shared_ptr<CostarData>& /*data*/, const FigureOprt& /*oprt*/) {}
-void MasterData::MakeLover(const std::shared_ptr<CostarData>& /*data*/, const FigureOprt& /*oprt*/) {}
+void MasterData::MakeWife(const std::shared_ptr<CostarData>& /*data*/, const FigureOprt& /*oprt*/) {
+}
+void MasterData::MakeLover(const std::shared_ptr<CostarData>& /*data*/,
+                           const FigureOprt& /*oprt*/) {}
 std::shared_ptr<CostarData> MasterData::RandomBeauty() { return nullptr; }
 bool MasterData::CanFigure() const { return false; }
 bool MasterData::CanRegion() const { return false; }
@@ -569,7 +562,8 @@ void MasterData::DoLeader(const std::shared_ptr<ForceData>& /*force*/) {}
 void MasterData::DoMovein(const std::shared_ptr<ForceData>& /*force*/) {}
 void MasterData::DoMerge(const std::shared_ptr<ForceData>& /*force*/) {}
 void MasterData::DoInherit(const std::shared_ptr<ForceData>& /*force*/) {}
-std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& /*name*/, const ActvtyCalc& /*calc*/) {
+std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& /*name*/,
+                                                  const ActvtyCalc& /*calc*/) {
   return nullptr;
 }
 IntMap MasterData::FightGain() const { return {}; }
@@ -601,7 +595,9 @@ void MasterData::Init(const Record& table) {
   DataParseTool::Parse(table, "works", works);
   DataParseTool::Parse(table, "workhs", workhs);
   FamilyData* family = &GetFamily();
-  StorageTool::Decode(table, "beautys", InstanceEvent<CostarData>([family] { return std::make_shared<CostarData>(family); }),
+  StorageTool::Decode(table, "beautys", InstanceEvent<CostarData>([family] {
+                        return std::make_shared<CostarData>(family);
+                      }),
                       beautys);
   if (signs.empty()) signs.push_back(GetProp(MasterPropType::Sign));
 }

@@ -151,7 +151,8 @@ class MasterData : public StorageData {
   std::shared_ptr<const MasterSign> SignRow() const;
   int DerivedProp(MasterPropType prop) const;
   static bool IsDerived(MasterPropType prop);
-  void AfterChange(int prop, int old_value, bool is_change);
+  void SetProp(int prop, int value, bool is_change);
+  void AfterChange(int prop, bool is_change);
   void HandleSign();
   void HandlePost();
 };

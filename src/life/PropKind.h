@@ -19,7 +19,9 @@ enum class SpecialValue {
 struct PropKey {
   static constexpr int KindOf(int key) { return key / 1000; }
   static constexpr int PropOf(int key) { return key % 1000; }
-  static constexpr int Make(PropKind kind, int prop) { return static_cast<int>(kind) * 1000 + prop; }
+  static constexpr int Make(PropKind kind, int prop) {
+    return static_cast<int>(kind) * 1000 + prop;
+  }
 };
 
 }  // namespace tess::data

@@ -153,7 +153,8 @@ bool VeskData::RandEvent(EventKind kind, int main_id) {
       if (const auto* pool = C::Group(cm.EventWork2s, main_id)) picked = C::PickValue(*pool, weigh);
       break;
     case EventKind::Study:
-      if (const auto* pool = C::Group(cm.EventStudy2s, main_id)) picked = C::PickValue(*pool, weigh);
+      if (const auto* pool = C::Group(cm.EventStudy2s, main_id))
+        picked = C::PickValue(*pool, weigh);
       break;
     case EventKind::Actvty:
       if (const auto* pool = C::Group(cm.EventActvty2s, main_id))
@@ -241,13 +242,16 @@ std::shared_ptr<ResultData> VeskData::BuildResult() const {
   r->score = LifeMath::Saturate(total);
 
   for (const auto& [kind, group] : cm.RemarkItem2s) {
-    const auto pick = C::PickValue(group, [this](const auto& row) { return CheckLmt(row->lmt) ? row->weight : 0; });
+    const auto pick = C::PickValue(
+        group, [this](const auto& row) { return CheckLmt(row->lmt) ? row->weight : 0; });
     if (pick) r->remarks.push_back(pick->id);
   }
   return r;
 }
 
-int VeskData::Story(int index) const { return StorageTool::LoadInt(std::to_string(index) + "_story"); }
+int VeskData::Story(int index) const {
+  return StorageTool::LoadInt(std::to_string(index) + "_story");
+}
 
 void VeskData::DoTipNotify(const std::string& info) { OnTipNotify.Raise(info); }
 
@@ -256,11 +260,15 @@ void VeskData::DoNoteNotify(const std::string& info) {
   record_->AddNote(info);
 }
 
-void VeskData::DoEventNotify(const std::string& name, const EventArgs& args) { OnEventNotify.Raise(name, args); }
+void VeskData::DoEventNotify(const std::string& name, const EventArgs& args) {
+  OnEventNotify.Raise(name, args);
+}
 
 // ---- property keys -------------------------------------------------------------------------
 
-std::shared_ptr<ForceData> VeskData::MasterForce() const { return world_->GetForce(family_->force); }
+std::shared_ptr<ForceData> VeskData::MasterForce() const {
+  return world_->GetForce(family_->force);
+}
 
 int VeskData::GetProp(int key) const {
   const int prop = PropKey::PropOf(key);
@@ -315,7 +323,8 @@ bool VeskData::CanCost(const PropMap& cost, std::string& error) const {
       default:
         continue;
     }
-    if (static_cast<int64_t>(GetProp(key)) - amount < min_value) error += start + C::Text(name) + end;
+    if (static_cast<int64_t>(GetProp(key)) - amount < min_value)
+      error += start + C::Text(name) + end;
   }
   if (error.empty()) return true;
   error += C::Text("NotEnough");
@@ -323,7 +332,8 @@ bool VeskData::CanCost(const PropMap& cost, std::string& error) const {
 }
 
 void VeskData::DoCost(const PropMap& cost) {
-  for (const auto& [key, amount] : cost) DoGain(key, LifeMath::Saturate(-static_cast<int64_t>(amount)));
+  for (const auto& [key, amount] : cost)
+    DoGain(key, LifeMath::Saturate(-static_cast<int64_t>(amount)));
 }
 
 void VeskData::DoGain(int key, int value) {

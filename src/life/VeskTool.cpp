@@ -40,7 +40,8 @@ bool VeskTool::ParseLmt(const std::string& lmt, int& a, int& b, int& c) {
     if (pos == std::string_view::npos) break;
     rest.remove_prefix(pos + 1);
   }
-  return parts.size() == 3 && ParseInt(parts[0], a) && ParseInt(parts[1], b) && ParseInt(parts[2], c);
+  return parts.size() == 3 && ParseInt(parts[0], a) && ParseInt(parts[1], b) &&
+         ParseInt(parts[2], c);
 }
 
 std::string VeskTool::GetPostName(int post) {

@@ -1,8 +1,10 @@
 #include "life/WorldData.h"
-#include "storage/InstanceEvent.h"
-#include "storage/StorageTool.h"
+
+#include <limits>
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
+#include "storage/InstanceEvent.h"
+#include "storage/StorageTool.h"
 
 #include "life/EventArgs.h"
 #include "life/ForceData.h"
@@ -47,6 +49,10 @@ std::shared_ptr<ForceData> WorldData::GetForce(int id) const { return C::Find(fo
 
 void WorldData::AddForce(const std::shared_ptr<ForceData>& data) {
   if (!data) return;
+  if (index == std::numeric_limits<int>::max()) {
+    LifeLog::Error("WorldData AddForce: no ident left");
+    return;
+  }
   data->ident = index++;
   data->world = this;
   forces[data->ident] = data;
@@ -137,8 +143,9 @@ void WorldData::Init(const Record& table) {
   DataParseTool::Parse(table, "index", index, 0);
   DataParseTool::Parse(table, "hists", hists);
   DataParseTool::Parse(table, "regions", regions);
-  StorageTool::Decode(table, "forces", InstanceEvent<ForceData>([this] { return std::make_shared<ForceData>(this); }),
-                      forces);
+  StorageTool::Decode(
+      table, "forces",
+      InstanceEvent<ForceData>([this] { return std::make_shared<ForceData>(this); }), forces);
 }
 
 std::optional<Record> WorldData::Pack() const {

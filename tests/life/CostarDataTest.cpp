@@ -37,7 +37,8 @@ class CostarDataTest : public LifeTest {
 
 TEST_F(CostarDataTest, AliveUntilTheDeathYear) {
   const int year = Vesk().Year();
-  for (const auto& [death, dead] : std::vector<std::pair<int, bool>>{{-1, false}, {0, false}, {year, true}, {year - 3, true}, {year + 1, false}}) {
+  for (const auto& [death, dead] : std::vector<std::pair<int, bool>>{
+           {-1, false}, {0, false}, {year, true}, {year - 3, true}, {year + 1, false}}) {
     c->death = death;
     EXPECT_EQ(c->Death(), dead) << death;
   }
@@ -60,8 +61,10 @@ TEST_F(CostarDataTest, TextsOfAMarriedMemberWithPostTraitAndChild) {
   c->baby = 1;
   c->sex = 1;
   EXPECT_EQ(c->Spouse(), Vesk().Master().Name());
-  EXPECT_EQ(c->Desc(), "<AgeDesc>: 20\n<SignDesc>RelG10\n<FaceDesc>FaceM3\n<CharDesc>CharM2\n<SpouseDesc>" +
-                           Vesk().Master().Name() + "\n<PostDesc>Work10201\n<TraitDesc>Trait2\n<TraitDesc2 3%>\n<HaveBaby>\n");
+  EXPECT_EQ(c->Desc(),
+            "<AgeDesc>: 20\n<SignDesc>RelG10\n<FaceDesc>FaceM3\n<CharDesc>CharM2\n<SpouseDesc>" +
+                Vesk().Master().Name() +
+                "\n<PostDesc>Work10201\n<TraitDesc>Trait2\n<TraitDesc2 3%>\n<HaveBaby>\n");
   c->spouse = 1;
   EXPECT_EQ(c->Spouse(), Vesk().Family().GetCostar(1)->Name());
   Vesk().Master().props[11] = 503;  // a ruler's family shows the special titles
@@ -87,7 +90,7 @@ TEST_F(CostarDataTest, ComparisonsAndMemberLimits) {
     const char* lmt;
     bool holds;
   };
-  const Case cases[] = {{"1#3#0", true},  {"0#2#16", true},  {"0#2#21", false}, {"2#5#11", true},
+  const Case cases[] = {{"1#3#0", true},   {"0#2#16", true}, {"0#2#21", false}, {"2#5#11", true},
                         {"2#5#10", false}, {"1#7#0", false}, {"3#3#0", false},  {"1#3", false}};
   for (const auto& k : cases) EXPECT_EQ(c->CheckLmt(k.lmt), k.holds) << k.lmt;
   EXPECT_EQ(errors, (std::vector<std::string>{"3#3#0", "1#3"}));
@@ -119,8 +122,9 @@ TEST_F(CostarDataTest, FigureTextsAndLimits) {
   EXPECT_TRUE(FigureTool::CheckLmt(figure, "2#2#3"));
   EXPECT_FALSE(FigureTool::CheckLmt(figure, "2#9#3"));
   EXPECT_FALSE(FigureTool::CheckLmt(figure, "5#3#0"));
-  EXPECT_EQ(FigureTool::Desc(figure), "<AgeDesc>: 21\n<FaceDesc>: FaceF3\n<CharDesc>: CharF1\n<TraitDesc>: Trait2\n"
-                                      "<TraitDesc2 3%>\n<Fig90002Desc>\n");
+  EXPECT_EQ(FigureTool::Desc(figure),
+            "<AgeDesc>: 21\n<FaceDesc>: FaceF3\n<CharDesc>: CharF1\n<TraitDesc>: Trait2\n"
+            "<TraitDesc2 3%>\n<Fig90002Desc>\n");
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace {
 
 std::vector<std::string> Sections(const VeskData& v) {
   const auto text = [](const std::optional<Record>& r) { return r ? *JsonText::Write(*r) : ""; };
-  return {std::to_string(v.Year()), std::to_string(v.Born()), std::to_string(v.StoryId()),
-          text(v.World().Pack()), text(v.Family().Pack()), text(v.Master().Pack()),
-          text(v.Record().Pack()), text(v.Achievement().Pack())};
+  return {std::to_string(v.Year()), std::to_string(v.Born()),    std::to_string(v.StoryId()),
+          text(v.World().Pack()),   text(v.Family().Pack()),     text(v.Master().Pack()),
+          text(v.Record().Pack()),  text(v.Achievement().Pack())};
 }
 
 class DefaultStoryLifeTest : public LifeTest {

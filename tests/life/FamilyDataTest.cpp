@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/ConfManager.h"
 #include "foundation/Record.h"
 #include "life/CostarData.h"
@@ -79,6 +81,7 @@ TEST_F(FamilyDataTest, ABirthThatFoundsNoFamilyCreatesNoLife) {
   TakeEvents();
   EXPECT_FALSE(Vesk().Create(0, 1, 3));
   EXPECT_FALSE(Vesk().Create(0, 1, 42));
+  EXPECT_EQ(errors.size(), 2u);
   EXPECT_TRUE(TakeEvents().empty());
   EXPECT_TRUE(Vesk().Exist(0));  // the life before is still whole
   EXPECT_EQ(Vesk().Year(), year);
@@ -103,6 +106,7 @@ TEST_F(FamilyDataTest, IdentsAreNeverReused) {
   EXPECT_EQ(family.index, 2);
   EXPECT_EQ(family.AddCostar(*figure, RelatType::妾), nullptr);  // in use: not replaced
   EXPECT_EQ(family.GetCostar(4), wife);
+  EXPECT_EQ(errors.size(), 1u);
   auto a = Member(1, 1);
   auto b = Member(0, 1);
   auto c = Member(0, 1);
@@ -113,6 +117,9 @@ TEST_F(FamilyDataTest, IdentsAreNeverReused) {
   EXPECT_EQ(b->ident, 5);  // 4 is the figure's
   EXPECT_EQ(c->ident, 6);
   EXPECT_EQ(family.GetCostar(4), wife);
+  EXPECT_EQ(family.costars.size(), 6u);
+  family.index = std::numeric_limits<int>::max();  // a save that ran out of idents
+  EXPECT_FALSE(family.AddCostar(Member(1, 1)));
   EXPECT_EQ(family.costars.size(), 6u);
 }
 

@@ -17,7 +17,8 @@ struct LifeTest::Env {
   TestEngine engine;
 };
 
-LifeTest::LifeTest(std::string asset_dir, int story) : asset_dir_(std::move(asset_dir)), story_(story) {}
+LifeTest::LifeTest(std::string asset_dir, int story)
+    : asset_dir_(std::move(asset_dir)), story_(story) {}
 
 LifeTest::~LifeTest() = default;
 

@@ -167,9 +167,9 @@ TEST_F(MasterDataTest, LimitsOnMemoriesAndEstates) {
 }
 
 TEST_F(MasterDataTest, BuffsOfFollowersMemoriesSignAndCareer) {
-  m->lowers.insert(90001);   // trait 1, key 3, strength 5
-  m->memorys.insert(3005);   // repute 4
-  m->props[10] = 40101;      // career level 1: repute 1
+  m->lowers.insert(90001);  // trait 1, key 3, strength 5
+  m->memorys.insert(3005);  // repute 4
+  m->props[10] = 40101;     // career level 1: repute 1
   EXPECT_EQ(m->GetBuff(3), 5 + 4 + 2 + 1);
   EXPECT_EQ(m->GetBuff(6), 1);
   EXPECT_EQ(m->GetBuff(77), 0);

@@ -87,19 +87,53 @@ TEST_F(PropKeyTest, LimitsOfEveryCodeAndKind) {
     bool holds;
   };
   const Case cases[] = {
-      {"3#1#99", true},      {"3#1#100", false},   {"3#2#100", true},   {"3#2#101", false},
-      {"3#3#100", true},     {"3#3#1", false},     {"3#4#1", true},     {"3#4#100", false},
-      {"3#5#101", true},     {"3#5#100", false},   {"3#6#100", true},   {"3#6#99", false},
-      {"3#7#100", false},    {"3#8#100", false},   {"3#9#100", false},  {"3#0#100", false},
-      {"15#7#3", true},      {"15#8#3", false},    {"15#7#4", false},   {"15#1#3", false},
-      {"14#7#3005", true},   {"14#8#3005", false}, {"14#1#3005", false},
-      {"1001#3#1", true},    {"1002#3#1", true},   {"1001#7#1", false}, {"1003#7#1", true},
-      {"1003#8#1", false},   {"1003#8#9", true},   {"1003#3#2", false}, {"1004#3#0", false},
-      {"2001#3#1", true},    {"2000#3#0", true},   {"2005#6#500", true}, {"2007#7#1", true},
-      {"2007#8#1", false},   {"2008#7#1", true},   {"2008#8#3", true},  {"2008#1#1", false},
+      {"3#1#99", true},
+      {"3#1#100", false},
+      {"3#2#100", true},
+      {"3#2#101", false},
+      {"3#3#100", true},
+      {"3#3#1", false},
+      {"3#4#1", true},
+      {"3#4#100", false},
+      {"3#5#101", true},
+      {"3#5#100", false},
+      {"3#6#100", true},
+      {"3#6#99", false},
+      {"3#7#100", false},
+      {"3#8#100", false},
+      {"3#9#100", false},
+      {"3#0#100", false},
+      {"15#7#3", true},
+      {"15#8#3", false},
+      {"15#7#4", false},
+      {"15#1#3", false},
+      {"14#7#3005", true},
+      {"14#8#3005", false},
+      {"14#1#3005", false},
+      {"1001#3#1", true},
+      {"1002#3#1", true},
+      {"1001#7#1", false},
+      {"1003#7#1", true},
+      {"1003#8#1", false},
+      {"1003#8#9", true},
+      {"1003#3#2", false},
+      {"1004#3#0", false},
+      {"2001#3#1", true},
+      {"2000#3#0", true},
+      {"2005#6#500", true},
+      {"2007#7#1", true},
+      {"2007#8#1", false},
+      {"2008#7#1", true},
+      {"2008#8#3", true},
+      {"2008#1#1", false},
       {" 3 # 2 # +100 ", true},
-      {"3#2", false},        {"3#2#100#1", false}, {"a#2#100", false},  {"", false},
-      {"3#2#", false},       {"5000#3#0", false},  {"3#2#99999999999", false},
+      {"3#2", false},
+      {"3#2#100#1", false},
+      {"a#2#100", false},
+      {"", false},
+      {"3#2#", false},
+      {"5000#3#0", false},
+      {"3#2#99999999999", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Vesk().CheckLmt(c.limit), c.holds) << c.limit;
 }
@@ -118,6 +152,7 @@ TEST_F(PropKeyTest, ForceLimitsWithoutAMastersForceDoNotHold) {
   std::string error;
   EXPECT_TRUE(Vesk().CanCost({{2002, 0}}, error));
   Vesk().DoGain(2002, 5);  // nothing to pay into, nothing breaks
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PropKeyTest, BuffsAddTheThreeOwners) {

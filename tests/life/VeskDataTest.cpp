@@ -22,9 +22,9 @@ namespace {
 // The saved text of every section, as the store would write it.
 std::vector<std::string> Sections(const VeskData& v) {
   const auto text = [](const std::optional<Record>& r) { return r ? *JsonText::Write(*r) : ""; };
-  return {std::to_string(v.Year()), std::to_string(v.Born()), std::to_string(v.StoryId()),
-          text(v.World().Pack()), text(v.Family().Pack()), text(v.Master().Pack()),
-          text(v.Record().Pack()), text(v.Achievement().Pack())};
+  return {std::to_string(v.Year()), std::to_string(v.Born()),    std::to_string(v.StoryId()),
+          text(v.World().Pack()),   text(v.Family().Pack()),     text(v.Master().Pack()),
+          text(v.Record().Pack()),  text(v.Achievement().Pack())};
 }
 
 class VeskDataTest : public LifeTest {};
@@ -86,8 +86,10 @@ TEST_F(VeskDataTest, ASavedLifeReadsBackSectionBySection) {
 
 TEST_F(VeskDataTest, SavingTwiceWithoutAChangeWritesNothing) {
   ASSERT_TRUE(Vesk().Create(0, 1, 1));
-  for (const auto* s : {static_cast<const StorageData*>(&Vesk().World()), static_cast<const StorageData*>(&Vesk().Family()),
-                        static_cast<const StorageData*>(&Vesk().Master()), static_cast<const StorageData*>(&Vesk().Record())})
+  for (const auto* s : {static_cast<const StorageData*>(&Vesk().World()),
+                        static_cast<const StorageData*>(&Vesk().Family()),
+                        static_cast<const StorageData*>(&Vesk().Master()),
+                        static_cast<const StorageData*>(&Vesk().Record())})
     EXPECT_FALSE(s->Changed());
 }
 

@@ -42,7 +42,8 @@ TEST_F(WorldDataTest, CreatedFromTheForcesAndHistoryUpToTheStartYear) {
   EXPECT_EQ(world->index, 10000);
   // 1 applies, 2 follows it, 3 names an event later in the walk, 4 sees the family before its
   // creation (level 0), 6 asks for a master's force that does not exist yet.
-  EXPECT_EQ(std::vector<int>(world->hists.begin(), world->hists.end()), (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(std::vector<int>(world->hists.begin(), world->hists.end()),
+            (std::vector<int>{1, 2, 4}));
   EXPECT_EQ(f1->popul, 1100);
   EXPECT_EQ(f1->policys.size(), 1u);
   EXPECT_EQ(f1->regions.size(), 2u);
@@ -114,7 +115,8 @@ TEST_F(WorldDataTest, SuccessionOfTheMastersForce) {
 }
 
 TEST_F(WorldDataTest, EventsThatBuildAForceFreeTheirRegion) {
-  const auto conf = Hist(R"({"id": 9, "build": 3, "region": 2, "c_force": 2, "c_death": 1, "gain": {"4": "3"}})");
+  const auto conf =
+      Hist(R"({"id": 9, "build": 3, "region": 2, "c_force": 2, "c_death": 1, "gain": {"4": "3"}})");
   ASSERT_TRUE(world->CheckEvent(*conf));
   world->DoEvent(*conf);
   const auto f3 = world->GetForce(3);
@@ -134,12 +136,14 @@ TEST_F(WorldDataTest, HistoricalEventChecks) {
   EXPECT_FALSE(world->CheckEvent(*Hist(R"({"id": 11, "pre_lmt": [3]})")));
   EXPECT_TRUE(world->CheckEvent(*Hist(R"({"id": 11, "pre_lmt": [1, 4]})")));
   EXPECT_FALSE(world->CheckEvent(*Hist(R"({"id": 11, "m_force": 99})")));
-  EXPECT_TRUE(world->CheckEvent(*Hist(R"({"id": 11, "m_force": 2, "m_lmt": ["4#3#900", "1#3#2"]})")));
+  EXPECT_TRUE(
+      world->CheckEvent(*Hist(R"({"id": 11, "m_force": 2, "m_lmt": ["4#3#900", "1#3#2"]})")));
   EXPECT_FALSE(world->CheckEvent(*Hist(R"({"id": 11, "c_force": 1, "c_lmt": ["4#3#900"]})")));
   EXPECT_FALSE(world->CheckEvent(*Hist(R"({"id": 11, "c_force": 1, "c_lmt": ["4#3"]})")));
   EXPECT_EQ(errors, std::vector<std::string>{"4#3"});
   EXPECT_FALSE(world->CheckEvent(*Hist(R"({"id": 11, "appear_lmt": ["3#2#1"]})")));
-  world->DoEvent(*Hist(R"({"id": 12, "m_force": 2, "m_gain": {"5": "-1000"}, "m_name": "New", "m_desc": "NewDesc"})"));
+  world->DoEvent(*Hist(
+      R"({"id": 12, "m_force": 2, "m_gain": {"5": "-1000"}, "m_name": "New", "m_desc": "NewDesc"})"));
   EXPECT_EQ(f2->stable, 0);
   EXPECT_EQ(f2->name, "New");
   EXPECT_EQ(f2->desc, "NewDesc");
@@ -190,8 +194,8 @@ TEST_F(WorldDataTest, WinRatesAndBranches) {
   struct Case {
     int rate, roll, branch;
   };
-  const Case cases[] = {{0, 0, -4}, {24, 23, 1}, {25, 25, -3}, {50, 49, 2}, {50, 50, -2},
-                        {75, 80, -1}, {76, 75, 4}, {100, 99, 4}};
+  const Case cases[] = {{0, 0, -4},   {24, 23, 1},  {25, 25, -3}, {50, 49, 2},
+                        {50, 50, -2}, {75, 80, -1}, {76, 75, 4},  {100, 99, 4}};
   for (const auto& c : cases) {
     RandomSource::Instance().Script({c.roll});
     EXPECT_EQ(f1->FightCalc(c.rate), c.branch) << c.rate << " " << c.roll;
