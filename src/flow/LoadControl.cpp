@@ -20,12 +20,7 @@ void LoadControl::Fields(engine::FieldList<LoadControl>& f) {
   f.Add("LoadingText", &LoadControl::LoadingText);
 }
 
-void LoadControl::Awake() {
-  // The layout places the loader beside the texts it animates; only the loader is kept, so it
-  // becomes a root of its own before it is marked.
-  if (gameObject().parent() != nullptr) gameObject().SetParent(nullptr);
-  engine::SceneManager::DontDestroyOnLoad(&gameObject());
-}
+void LoadControl::Awake() { engine::SceneManager::DontDestroyOnLoad(&gameObject()); }
 
 void LoadControl::Start() {
   show_index = 0;

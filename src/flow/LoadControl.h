@@ -1,7 +1,7 @@
 #pragma once
 // The loader of scene "load": animates the loading text while the start-up tables, the account
 // and the framework's start-up flow complete, then loads scene "main". Its object survives the
-// change of scene; the texts stay behind in "load".
+// change of scene; the texts stay behind in "load" on roots of their own.
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
