@@ -40,6 +40,10 @@ using StartupTest = StartupFixture;
 TEST_F(StartupTest, LoadingTextStepsEveryFourTenthsAndStopsWithItsScene) {
   ASSERT_TRUE(game().LoadScene("load"));
   auto* text = game().Find("Canvas/LoadingText")->GetComponent<engine::ui::Text>();
+  ASSERT_NE(Loader(), nullptr);
+  EXPECT_EQ(Loader()->LoadingText.Get(), text);
+  ASSERT_TRUE(Loader()->HealthText);
+  EXPECT_FALSE(Loader()->HealthText->text().empty());
   std::vector<std::string> seen;
   // Frames of 0.4 s: one animation step each, until the scene changes.
   for (int frame = 0; frame < 40 && game().ActiveScene() == "load"; ++frame) {
@@ -144,7 +148,7 @@ TEST_F(StartupTest, WithoutASavedLifeTheHubOpensWithNoScore) {
   EXPECT_EQ(tess::SoundControl::Instance()->Type(), tess::PlayType::Order);
   EXPECT_EQ(tess::SoundControl::Instance()->MusicIndex(), 0);
   EXPECT_EQ(tess::GameConfig::ChnlID, 10002) << "the shipped channel";
-  EXPECT_FALSE(Logged("SDK 还没初始化"));
+  EXPECT_EQ(errors_, std::vector<std::string>{}) << "a clean start logs no error";
 }
 
 TEST_F(StartupTest, ASavedLifeResumesOnTheStage) {
