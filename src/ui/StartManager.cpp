@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "config/ConfManager.h"
+#include "config/LanguageTool.h"
+#include "config/StoryItem.h"
 #include "engine/ComponentRegistry.h"
 #include "life/DataManager.h"
 #include "life/SpaceData.h"
@@ -16,6 +19,7 @@ void StartManager::Fields(engine::FieldList<StartManager>& f) {
   f.Add("SpaceView", &StartManager::SpaceView);
   f.Add("LevelText", &StartManager::LevelText);
   f.Add("CoinText", &StartManager::CoinText);
+  f.Add("StoryText", &StartManager::StoryText);
 }
 
 void StartManager::Awake() { _instance = this; }
@@ -29,6 +33,9 @@ void StartManager::Init(int score) {
   const auto& space = data::DataManager::Instance().SpaceData();
   if (LevelText) LevelText->SetText(std::to_string(space.Level()));
   if (CoinText) CoinText->SetText(std::to_string(space.Coin()));
+  const auto& conf = ConfManager::Instance();
+  const auto story = conf.StoryItems.find(conf.GetConstInt("DefaultStartStory"));
+  if (StoryText && story != conf.StoryItems.end()) StoryText->SetText(LanguageTool::Get(story->second->name));
   if (SpaceView) SpaceView->SetActive(true);
 }
 

@@ -17,6 +17,7 @@ class StartManager : public engine::Component {
   engine::Ref<engine::GameObject> SpaceView;  // the hub, set in the layout
   engine::Ref<engine::ui::Text> LevelText;
   engine::Ref<engine::ui::Text> CoinText;
+  engine::Ref<engine::ui::Text> StoryText;  // the default story's name
 
   // Opens the hub; score is what the life just ended earned (0 at start-up).
   void Init(int score);

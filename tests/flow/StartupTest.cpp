@@ -12,6 +12,7 @@
 #include "flow/GameControl.h"
 #include "flow/StageManager.h"
 #include "flow/StartupFixture.h"
+#include "foundation/TaskService.h"
 #include "life/DataManager.h"
 #include "life/MasterData.h"
 #include "life/VeskData.h"
@@ -20,6 +21,7 @@
 #include "services/ServHandler.h"
 #include "ui/SoundControl.h"
 #include "ui/StartManager.h"
+#include "ui/UIManager.h"
 
 namespace flow_test {
 namespace {
@@ -143,6 +145,11 @@ TEST_F(StartupTest, WithoutASavedLifeTheHubOpensWithNoScore) {
   EXPECT_FALSE(Visible("Canvas/StagePanel"));
   ASSERT_NE(tess::StartManager::Instance(), nullptr);
   EXPECT_EQ(tess::StartManager::Instance()->LastScore(), 0);
+  EXPECT_NE(tess::StageManager::Instance(), nullptr) << "created while its panel is hidden later";
+  EXPECT_NE(tess::TaskService::Instance(), nullptr);
+  EXPECT_NE(tess::UIManager::Instance(), nullptr);
+  EXPECT_EQ(game().Find("Canvas/StartPanel/Space/Story")->GetComponent<engine::ui::Text>()->text(), "靖朝旧事")
+      << "the default story's name";
   EXPECT_TRUE(tess::SdkManager::Instance().WorkExecuted());
   ASSERT_NE(tess::SoundControl::Instance(), nullptr);
   EXPECT_EQ(tess::SoundControl::Instance()->Type(), tess::PlayType::Order);
