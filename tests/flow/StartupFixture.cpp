@@ -38,11 +38,32 @@ void StartupFixture::ResetGame() {
   tess::LanguageTool::Reset();
 }
 
-std::filesystem::path StartupFixture::Overlay(const std::vector<std::pair<std::string, std::string>>& files) {
+namespace {
+
+// Links every entry of `from` into `to`.
+void LinkEntries(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    const auto target = to / entry.path().filename();
+    if (!std::filesystem::exists(std::filesystem::symlink_status(target))) {
+      std::filesystem::create_symlink(entry.path(), target);
+    }
+  }
+}
+
+}  // namespace
+
+std::filesystem::path StartupFixture::Overlay(const std::vector<std::pair<std::string, std::string>>& files,
+                                              const std::vector<std::string>& omit) {
+  const std::filesystem::path real = TESS_ASSET_DIR;
   const auto dir = game().TempDir("assets");
-  for (const auto& entry : std::filesystem::directory_iterator(TESS_ASSET_DIR)) {
-    const auto target = dir / entry.path().filename();
-    if (!std::filesystem::exists(target)) std::filesystem::create_symlink(entry.path(), target);
+  LinkEntries(real, dir);
+  for (const std::filesystem::path gone : omit) {
+    // The folder of a left-out file becomes a real one whose other entries are links.
+    const auto folder = gone.parent_path();
+    std::filesystem::remove(dir / folder);
+    LinkEntries(real / folder, dir / folder);
+    std::filesystem::remove(dir / gone);
   }
   for (const auto& [name, text] : files) {
     std::filesystem::remove(dir / name);

@@ -24,8 +24,10 @@ class StartupFixture : public ::testing::Test {
   StartupFixture();
   ~StartupFixture() override;
 
-  // A folder that shows the real assets, with these resources ("flow.json" ...) written over.
-  std::filesystem::path Overlay(const std::vector<std::pair<std::string, std::string>>& files);
+  // A folder that shows the real assets, with these resources ("flow.json" ...) written over and
+  // the resources of `omit` ("Config/prefac_info.json") left out.
+  std::filesystem::path Overlay(const std::vector<std::pair<std::string, std::string>>& files,
+                                const std::vector<std::string>& omit = {});
   // Starts again on another asset folder (the settings store is kept).
   void UseAssets(const std::filesystem::path& assets);
 

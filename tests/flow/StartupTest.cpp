@@ -199,6 +199,16 @@ TEST_F(StartupTest, AFrameworkThatFailsToInitLeavesTheShippedChannel) {
   EXPECT_TRUE(Visible("Canvas/StartPanel")) << "start-up goes on";
 }
 
+// A start-up table that is missing is logged and skipped; the player still reaches the hub.
+TEST_F(StartupTest, AMissingStartupTableIsLoggedAndStartupGoesOn) {
+  UseAssets(Overlay({}, {"Config/prefac_info.json"}));
+  game().LoadScene("load");
+  ASSERT_TRUE(RunToMain());
+  EXPECT_TRUE(Logged("Config/prefac_info"));
+  EXPECT_TRUE(ConfManager::Instance().PrefacInfos.empty());
+  EXPECT_TRUE(Visible("Canvas/StartPanel"));
+}
+
 TEST_F(StartupTest, ChangeViewSwitchesPanelsAndRefusesArgumentsOfTheWrongKind) {
   game().LoadScene("load");
   ASSERT_TRUE(RunToMain());
