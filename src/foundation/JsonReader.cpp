@@ -1,5 +1,6 @@
 #include "foundation/JsonReader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -16,6 +17,8 @@
 namespace tess {
 
 namespace {
+
+constexpr std::size_t kMaxGuess = 256;
 
 constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -237,14 +240,21 @@ bool JsonReader::ReadScalar(Record& out) {
 bool JsonReader::Open(bool object) {
   if (depth_ >= max_depth_) return false;
   if (frames_.size() == depth_) frames_.emplace_back();
-  if (sizes_.size() == depth_) sizes_.push_back(0);
+  std::size_t place = depth_ * 131 + (object ? 17 : 0);
+  if (depth_ > 0 && frames_[depth_ - 1].object) {
+    const std::string& name = frames_[depth_ - 1].members.back().first;
+    place += name.size() * 31;
+    if (!name.empty()) place += static_cast<unsigned char>(name.front()) * 7 + static_cast<unsigned char>(name.back());
+  }
   Frame& frame = frames_[depth_];
   frame.object = object;
-  // Rows of a table look alike: make room for as many entries as the last sibling had.
+  frame.place = static_cast<std::uint8_t>(place & 0xFF);
+  // A guess stays small, so no text makes many containers each claim a large one's room.
+  const std::size_t guess = std::min<std::size_t>(sizes_[frame.place], kMaxGuess);
   if (object) {
-    frame.members.reserve(sizes_[depth_]);
+    frame.members.reserve(guess);
   } else {
-    frame.items.reserve(sizes_[depth_]);
+    frame.items.reserve(guess);
   }
   ++depth_;
   return true;
@@ -265,10 +275,10 @@ Entries TakeEntries(Entries& entries) {
 Record JsonReader::Close() {
   Frame& frame = frames_[--depth_];
   if (frame.object) {
-    sizes_[depth_] = frame.members.size();
+    sizes_[frame.place] = static_cast<std::uint32_t>(frame.members.size());
     return Record(std::make_shared<RecordObject>(TakeEntries(frame.members)));
   }
-  sizes_[depth_] = frame.items.size();
+  sizes_[frame.place] = static_cast<std::uint32_t>(frame.items.size());
   return Record(std::make_shared<RecordArray>(TakeEntries(frame.items)));
 }
 

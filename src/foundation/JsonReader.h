@@ -2,6 +2,7 @@
 // JsonReader: the tolerant, iterative reader behind JsonText::Parse (see there for the rules).
 // Open containers live on its own stacks, never on the call stack.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@ class JsonReader {
  private:
   struct Frame {
     bool object = false;
+    std::uint8_t place = 0;  // of the size guess for this container
     std::vector<Record> items;                 // an array's elements so far
     std::vector<RecordObject::Member> members;  // an object's members so far
   };
@@ -47,7 +49,9 @@ class JsonReader {
   const std::size_t max_depth_;
   std::vector<Frame> frames_;
   std::size_t depth_ = 0;             // open containers: frames_[0, depth_)
-  std::vector<std::size_t> sizes_;    // per depth, the size of the last container closed there
+  // The size of the last container closed at a place (its depth and member name, hashed): the
+  // rows of a table and the same member of sibling rows tend to be alike.
+  std::array<std::uint32_t, 256> sizes_{};
   Record top_;
 };
 
