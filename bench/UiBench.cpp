@@ -1,5 +1,5 @@
 // What the toolkit costs per frame: the demo screen (a popup over a list of 200 rows, about 60
-// texts in sight) drawn in the software renderer at 720 x 1280, and a long list scrolled.
+// texts in sight, counted as "texts") drawn in the software renderer at 720 x 1280, and a long list scrolled.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +46,18 @@ void Frame(engine::sdl::OffscreenTarget& target, DrawList& list) {
   target.Draw(list);
 }
 
+// Texts drawn in the frame: inside the canvas and their clip.
+int TextsInSight() {
+  const CanvasSpace space = CanvasRenderer::Space();
+  int n = 0;
+  for (const DrawnElement& e : CanvasRenderer::Collect(space)) {
+    if (dynamic_cast<Text*>(e.graphic) == nullptr) continue;
+    const ScreenRect r = space.ToScreen(e.graphic->transform().worldRect());
+    n += !r.Intersect(e.clip).Intersect({0, 0, space.canvas.width, space.canvas.height}).Empty();
+  }
+  return n;
+}
+
 void BM_DemoFrame(benchmark::State& state) {
   Fresh fresh;
   Snapshot::Show(kDemo);
@@ -63,6 +75,7 @@ void BM_DemoFrame(benchmark::State& state) {
     Frame(target, list);
   }
   state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
+  state.counters["texts"] = static_cast<double>(TextsInSight());
 }
 BENCHMARK(BM_DemoFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -74,12 +74,16 @@ void SurfacePainter::Fill(const PixelRect& requested, ui::Color32 c) {
   const std::uint32_t a256 = c.a + (c.a >> 7);
   const std::uint32_t ia = 256 - a256;
   const std::uint32_t rb_part = (rgb & 0xFF00FFu) * a256, g_part = (rgb & 0x00FF00u) * a256;
+  if (c.a == 255) {
+    // One row by hand, the others copied from it (memcpy is far faster than a store loop).
+    std::uint32_t* first = Row(target_, area.y0) + area.x0;
+    std::fill(first, first + (area.x1 - area.x0), 0xFF000000u | rgb);
+    const std::size_t bytes = static_cast<std::size_t>(area.x1 - area.x0) * sizeof(std::uint32_t);
+    for (int y = area.y0 + 1; y < area.y1; ++y) std::memcpy(Row(target_, y) + area.x0, first, bytes);
+    return;
+  }
   for (int y = area.y0; y < area.y1; ++y) {
     std::uint32_t* row = Row(target_, y);
-    if (c.a == 255) {
-      std::fill(row + area.x0, row + area.x1, 0xFF000000u | rgb);
-      continue;
-    }
     int x = area.x0;
     // Two pixels a step: each 16-bit lane of a 64-bit word holds one channel with room to multiply.
     const std::uint64_t rb2 = (static_cast<std::uint64_t>(rb_part) << 32) | rb_part;

@@ -26,7 +26,6 @@ struct Window::Impl {
   std::unique_ptr<SDL_Renderer, RendererDestroy> surface_renderer;
   Viewport viewport;
   bool vsync = false;
-  bool hardware = false;
   Uint64 last_frame = 0;
   unsigned frames = 0;
 
@@ -97,7 +96,6 @@ Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(impl_->renderer.get(), &info) == 0) {
     impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    impl_->hardware = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   }
   impl_->drawer = std::make_unique<Renderer>(impl_->renderer.get());
 }
@@ -111,8 +109,6 @@ Window::~Window() {
 }
 
 bool Window::IsOpen() const { return impl_->drawer != nullptr; }
-
-bool Window::HardwareAccelerated() const { return impl_->hardware; }
 
 bool Window::PollEvents(std::vector<ui::PointerEvent>& out) {
   bool open = true;

@@ -36,7 +36,6 @@ class Window {
   void KeepAwake(bool awake);
   // Waits what is left of a frame at the target rate when vsync does not pace the loop.
   void PaceFrame(int target_fps);
-  bool HardwareAccelerated() const;
 
  private:
   struct Impl;

@@ -32,7 +32,8 @@ struct Layer {
 
 class Walker {
  public:
-  explicit Walker(ScreenRect canvas) : canvas_(canvas) {}
+  explicit Walker(const CanvasSpace& space)
+      : space_(space), canvas_{0, 0, space.canvas.width, space.canvas.height} {}
 
   std::vector<DrawnElement> Run() {
     for (GameObject* root : SceneManager::RootObjects()) {
@@ -77,7 +78,7 @@ class Walker {
       if (g->enabled()) out.push_back({g, s.clip, s.alpha, s.raycast && g->raycastTarget});
     }
     if (auto* mask = o.GetComponent<RectMask2D>(); mask != nullptr && mask->enabled()) {
-      s.clip = s.clip.Intersect(CanvasRenderer::ToScreen(o.transform().worldRect()));
+      s.clip = s.clip.Intersect(space_.ToScreen(o.transform().worldRect()));
       s.masked = true;
       if (s.clip.Empty()) return;
     }
@@ -92,9 +93,8 @@ class Walker {
   bool VisitInSight(GameObject& o, const WalkState& s, std::vector<DrawnElement>& out) {
     auto* group = o.GetComponent<LayoutGroup>();
     if (group == nullptr || !group->enabled()) return false;
-    const Vec2 top = o.transform().InverseTransformPoint(CanvasRenderer::ToWorld({s.clip.x, s.clip.y}));
-    const Vec2 bottom =
-        o.transform().InverseTransformPoint(CanvasRenderer::ToWorld({s.clip.x, s.clip.Bottom()}));
+    const Vec2 top = o.transform().InverseTransformPoint(space_.ToWorld({s.clip.x, s.clip.y}));
+    const Vec2 bottom = o.transform().InverseTransformPoint(space_.ToWorld({s.clip.x, s.clip.Bottom()}));
     std::size_t first = 0, last = 0;
     if (!group->VisibleRange(bottom.y, top.y, first, last)) return false;
     for (std::size_t i = first; i < last; ++i) {
@@ -104,17 +104,17 @@ class Walker {
     return true;
   }
 
+  CanvasSpace space_;
   ScreenRect canvas_;
   std::vector<Layer> layers_;
 };
 
-void Append(DrawList& list, Graphic& g, const ScreenRect& clip, float alpha) {
+void Append(DrawList& list, const Rect& canvas, Graphic& g, const ScreenRect& clip, float alpha) {
   const Mesh& mesh = g.GetMesh();
   if (mesh.vertices.empty()) return;
   const RectTransform& t = g.transform();
   const Vec2 pos = t.position();
   const Vec2 scale = t.lossyScale();
-  const Rect canvas = CanvasRenderer::CanvasRect();
   const Color tint = g.tint();
   const Color32 mul = ToBytes(Color{tint.r, tint.g, tint.b, tint.a * alpha});
   const bool plain = mul == Color32{255, 255, 255, 255};
@@ -140,37 +140,25 @@ Rect CanvasRenderer::CanvasRect() {
   return {-360, -640, 720, 1280};
 }
 
-ScreenRect CanvasRenderer::ToScreen(const Rect& world) {
-  const Rect c = CanvasRect();
-  return {world.x - c.x, c.y + c.height - (world.y + world.height), world.width, world.height};
-}
+ScreenRect CanvasRenderer::ToScreen(const Rect& world) { return Space().ToScreen(world); }
+Vec2 CanvasRenderer::ToScreen(Vec2 world) { return Space().ToScreen(world); }
+Vec2 CanvasRenderer::ToWorld(Vec2 screen) { return Space().ToWorld(screen); }
 
-Vec2 CanvasRenderer::ToScreen(Vec2 world) {
-  const Rect c = CanvasRect();
-  return {world.x - c.x, c.y + c.height - world.y};
-}
+std::vector<DrawnElement> CanvasRenderer::Collect() { return Collect(Space()); }
 
-Vec2 CanvasRenderer::ToWorld(Vec2 screen) {
-  const Rect c = CanvasRect();
-  return {c.x + screen.x, c.y + c.height - screen.y};
-}
-
-std::vector<DrawnElement> CanvasRenderer::Collect() {
-  const Rect c = CanvasRect();
-  return Walker({0, 0, c.width, c.height}).Run();
-}
+std::vector<DrawnElement> CanvasRenderer::Collect(const CanvasSpace& space) { return Walker(space).Run(); }
 
 void CanvasRenderer::Build(DrawList& out) {
   out.Clear();
-  const Rect c = CanvasRect();
-  out.width = c.width;
-  out.height = c.height;
-  for (const DrawnElement& e : Collect()) {
-    const ScreenRect bounds = ToScreen(e.graphic->transform().worldRect());
+  const CanvasSpace space = Space();
+  out.width = space.canvas.width;
+  out.height = space.canvas.height;
+  for (const DrawnElement& e : Collect(space)) {
+    const ScreenRect bounds = space.ToScreen(e.graphic->transform().worldRect());
     // Glyphs may reach a little past a text's box; cull only what is plainly out of view.
     const ScreenRect loose{bounds.x - 64, bounds.y - 64, bounds.w + 128, bounds.h + 128};
     if (loose.Intersect(e.clip).Empty()) continue;
-    Append(out, *e.graphic, e.clip, e.alpha);
+    Append(out, space.canvas, *e.graphic, e.clip, e.alpha);
   }
 }
 

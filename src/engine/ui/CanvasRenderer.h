@@ -24,8 +24,19 @@ struct DrawnElement {
   bool raycast;        // under a ray-caster and not blocked by a canvas group
 };
 
+// Canvas space (world, y up) against the frame's picture (canvas units from the top left, y down).
+struct CanvasSpace {
+  Rect canvas;
+  ScreenRect ToScreen(const Rect& world) const {
+    return {world.x - canvas.x, canvas.y + canvas.height - (world.y + world.height), world.width, world.height};
+  }
+  Vec2 ToScreen(Vec2 world) const { return {world.x - canvas.x, canvas.y + canvas.height - world.y}; }
+  Vec2 ToWorld(Vec2 screen) const { return {canvas.x + screen.x, canvas.y + canvas.height - screen.y}; }
+};
+
 class CanvasRenderer {
  public:
+  static CanvasSpace Space() { return {CanvasRect()}; }
   // The canvas space every frame is drawn in: the first root canvas's world rectangle.
   static Rect CanvasRect();
   static ScreenRect ToScreen(const Rect& world);
@@ -35,6 +46,7 @@ class CanvasRenderer {
   static void Build(DrawList& out);
   // Every element that would be drawn, in drawing order.
   static std::vector<DrawnElement> Collect();
+  static std::vector<DrawnElement> Collect(const CanvasSpace& space);
 };
 
 }  // namespace engine::ui

@@ -45,8 +45,8 @@ void Send(const char* what, F&& f) {
   }
 }
 
-bool Inside(const DrawnElement& e, Vec2 screen) {
-  const ScreenRect r = CanvasRenderer::ToScreen(e.graphic->transform().worldRect());
+bool Inside(const CanvasSpace& space, const DrawnElement& e, Vec2 screen) {
+  const ScreenRect r = space.ToScreen(e.graphic->transform().worldRect());
   return r.Contains(screen.x, screen.y) && e.clip.Contains(screen.x, screen.y);
 }
 
@@ -153,9 +153,10 @@ void EventSystem::Wheel(Vec2 screen, float steps) {
 }
 
 GameObject* EventSystem::Raycast(Vec2 screen) {
-  const auto elements = CanvasRenderer::Collect();
+  const CanvasSpace space = CanvasRenderer::Space();
+  const auto elements = CanvasRenderer::Collect(space);
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    if (it->raycast && Inside(*it, screen)) return &it->graphic->gameObject();
+    if (it->raycast && Inside(space, *it, screen)) return &it->graphic->gameObject();
   }
   return nullptr;
 }

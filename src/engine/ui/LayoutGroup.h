@@ -38,7 +38,6 @@ class LayoutGroup : public Component, public LayoutSource {
   // The children in sight of a window (local y range of this object, y up), for drawing a long
   // list; false when the group cannot tell (children not laid out by it since the last change).
   bool VisibleRange(float bottom, float top, std::size_t& first, std::size_t& last) const;
-  std::size_t placedCount() const { return placed_.size(); }
   GameObject* placedChild(std::size_t i) const { return placed_[i].object; }
 
   void SetDirty();

@@ -1,10 +1,10 @@
 #include "engine/ui/Sound.h"
 
-#include <set>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/sdl/Audio.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -12,8 +12,7 @@ namespace {
 std::string FileOf(std::string_view clip) {
   const auto file = Resources::FindFile(clip, {".ogg", ".wav", ".mp3"});
   if (file) return file->string();
-  static std::set<std::string, std::less<>> logged;
-  if (logged.emplace(clip).second) Log::Warning("sound missing: " + std::string(clip));
+  if (UiSystem::Get().missing_sounds.emplace(clip).second) Log::Warning("sound missing: " + std::string(clip));
   return {};
 }
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/Time.h"
 #include "engine/sdl/Audio.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
@@ -42,9 +41,6 @@ void UiSystem::Install(Engine& engine) {
   });
   engine.AddSystem(Phase::Animation, "ui tweens", [system] { Tweens::Step(Time::deltaTime()); });
   engine.AddSystem(Phase::Layout, "ui layout", [system] { system->RunLayout(); });
-  engine.AddSystem(Phase::Render, "ui draw", [system] {
-    if (system->draw_each_frame) CanvasRenderer::Build(system->frame);
-  });
 }
 
 void UiSystem::RunLayout() {

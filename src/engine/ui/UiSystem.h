@@ -1,17 +1,17 @@
 #pragma once
 // The toolkit's per-engine state and its steps in the frame: pointer input (input phase), tweens
-// (animation), root canvases and layouts (layout), the draw list (render). Each new engine gets a
-// fresh one, so tests start clean.
+// (animation), root canvases, layouts and scroll views (layout). The front end draws afterwards.
+// Each new engine gets a fresh one, so tests start clean.
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
-#include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine {
@@ -74,10 +74,7 @@ class UiSystem {
   ScreenState screen;
   std::vector<std::shared_ptr<Tween>> tweens;
   std::vector<Ref<ScrollRect>> scroll_rects;
-
-  // Whether the render step builds the frame's draw list (a window or a snapshot wants one).
-  bool draw_each_frame = false;
-  DrawList frame;
+  std::set<std::string, std::less<>> missing_sounds;  // logged once each
 
  private:
   void RunLayout();

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace engine::ui {
 
 // Decodes the code point at pos and moves pos past it; a malformed byte gives U+FFFD.
 char32_t NextCodepoint(std::string_view text, std::size_t& pos);
-void AppendUtf8(std::string& out, char32_t code);
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/sdl/OffscreenTarget.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Snapshot.h"
@@ -49,8 +50,12 @@ TEST(EveryLayout, LoadsBindsAndLaysOutAtTwoAspects) {
       game.StepFrames(2);
       engine::ui::DrawList frame;
       engine::ui::CanvasRenderer::Build(frame);
+      engine::sdl::OffscreenTarget screen(size.w, size.h);  // letterboxed like the window
+      screen.Draw(frame);
       for (const std::string& line : log.lines()) {
-        EXPECT_FALSE(line.starts_with("layout ") || line.starts_with("sprite missing")) << line;
+        const bool fault = line.starts_with("layout ") || line.starts_with("sprite missing") ||
+                           line.starts_with("sound missing");
+        EXPECT_FALSE(fault) << line;
       }
     }
   }

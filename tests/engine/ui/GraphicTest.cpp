@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -88,6 +90,23 @@ TEST_F(GraphicTest, MeshModifierRewritesEachRebuildOfATextsGlyphs) {
   text->SetText("再变");
   text->GetMesh();
   EXPECT_EQ(tone->runs, runs + 1);
+}
+
+TEST_F(GraphicTest, TextRebuildsItsGlyphsAfterTheAtlasIsRebuilt) {
+  auto* text = uitest::Place(canvas, "Label", 0, 0, 400, 100)->AddComponent<Text>();
+  text->SetText("字");
+  const float u_before = text->GetMesh().vertices.at(0).u;
+  int notices = 0;
+  const int token = Font::OnTextureRebuilt([&] { ++notices; });
+  engine::sdl::Fonts::Instance().Use();  // starts a fresh atlas, as a full one would
+  Font::RequestCharactersInTexture("天地玄黄", 40);
+  EXPECT_EQ(notices, 1);
+  const Mesh& after = text->GetMesh();
+  ASSERT_EQ(after.QuadCount(), 1u);
+  const engine::sdl::GlyphInfo& g = engine::sdl::Fonts::Instance().Glyph(U'字', 30, false);
+  EXPECT_FLOAT_EQ(after.vertices[0].u, g.u0);
+  EXPECT_NE(after.vertices[0].u, u_before);
+  Font::RemoveListener(token);
 }
 
 TEST_F(GraphicTest, ToggleGroupKeepsOneOnAndSetsWithoutNotifying) {

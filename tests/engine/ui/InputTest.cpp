@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Actions.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 #include "UiTestSupport.h"
@@ -165,6 +166,31 @@ TEST_F(InputTest, ClonedRowsCallTheirOwnBoundComponent) {
   game.Step();
   EXPECT_EQ(copy->GetComponent<ClickProbe>()->clicks, 1);
   EXPECT_EQ(row->GetComponent<ClickProbe>()->clicks, 0);
+}
+
+TEST_F(InputTest, SliderFollowsPressAndDragAndSetsWithoutNotifying) {
+  GameObject* o = uitest::Place(canvas, "Volume", 100, 100, 400, 40);
+  o->AddComponent<engine::ui::Image>();
+  GameObject* fill = uitest::Place(o, "Fill", 0, 0, 0, 40);
+  auto* slider = o->AddComponent<engine::ui::Slider>();
+  slider->fillRect = engine::Ref<GameObject>(fill);
+  std::vector<float> values;
+  slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  game.Step();
+  EventSystem::ClickAt({400, 120});  // three quarters along
+  game.Step();
+  EXPECT_NEAR(slider->value(), 0.75f, 0.01f);
+  EXPECT_NEAR(fill->transform().anchorMax().x, 0.75f, 0.01f);
+  EventSystem::Drag({400, 120}, {0, 120});  // past the left end
+  game.Step();
+  EXPECT_FLOAT_EQ(slider->value(), 0);
+  const std::size_t heard = values.size();
+  slider->SetValueWithoutNotify(0.5f);
+  EXPECT_EQ(values.size(), heard);
+  slider->wholeNumbers = true;
+  slider->maxValue = 10;
+  slider->SetValue(3.4f);
+  EXPECT_FLOAT_EQ(slider->value(), 3);
 }
 
 }  // namespace

@@ -6,10 +6,29 @@
 
 #include "engine/sdl/Fonts.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Utf8.h"
 #include "support/LogCapture.h"
 
 namespace engine::ui {
 namespace {
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+  struct Case {
+    std::string text;
+    std::vector<char32_t> codes;
+  };
+  const Case cases[] = {
+      {"a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", {U'a', 0xE9, 0x4E2D, 0x1F600}},
+      {"\xE4\xB8", {0xFFFD, 0xFFFD}},          // cut short
+      {"\xE4x\xAD", {0xFFFD, U'x', 0xFFFD}},   // a bad continuation
+      {"\xFF", {0xFFFD}},
+  };
+  for (const Case& c : cases) {
+    std::vector<char32_t> got;
+    for (std::size_t pos = 0; pos < c.text.size();) got.push_back(NextCodepoint(c.text, pos));
+    EXPECT_EQ(got, c.codes);
+  }
+}
 
 TEST(RichText, KnownTagsStyleAndUnknownTagsShowAsText) {
   struct Case {
