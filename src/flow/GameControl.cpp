@@ -1,0 +1,99 @@
+#include "flow/GameControl.h"
+
+#include "config/ConfManager.h"
+#include "config/LanguageTool.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "flow/GameConfig.h"
+#include "flow/StageManager.h"
+#include "life/DataManager.h"
+#include "life/StoryData.h"
+#include "life/VeskData.h"
+#include "services/ChnlControl.h"
+#include "services/SdkManager.h"
+#include "ui/SoundControl.h"
+#include "ui/StartManager.h"
+
+namespace tess {
+
+ENGINE_COMPONENT(GameControl);
+
+GameControl* GameControl::_instance = nullptr;
+
+void GameControl::Fields(engine::FieldList<GameControl>& f) {
+  f.Add("StartPanel", &GameControl::StartPanel);
+  f.Add("StagePanel", &GameControl::StagePanel);
+}
+
+void GameControl::Awake() {
+  if (engine::GameObject::Find("Loader", true) == nullptr) {
+    // Started in "main": the load scene runs first and brings the player back here.
+    engine::SceneManager::LoadSceneAsync("load");
+    return;
+  }
+  started_up_ = true;
+  _instance = this;
+  LanguageTool::Init();
+  if (!SdkManager::Instance().IsInited() || ChnlControl::Instance() == nullptr) {
+    engine::Log::Error("SDK 还没初始化");
+  } else {
+    GameConfig::ChnlID = ChnlControl::Instance()->Chnl();
+  }
+}
+
+void GameControl::Start() {
+  if (!started_up_) return;
+  SdkManager::Instance().Work();
+  auto& conf = ConfManager::Instance();
+  const int story = conf.GetConstInt("DefaultStartStory");
+  conf.LoadStory(story);
+  auto& data = data::DataManager::Instance();
+  data.StoryData().Init(story);
+  const int index = conf.GetConstInt("DefaultSaveIndex");
+  if (data.VeskData().Exist(index)) {
+    ChangeView(GameView::Stage1, index);
+  } else {
+    ChangeView(GameView::Start, 0);
+  }
+  if (SoundControl::Instance() != nullptr) SoundControl::Instance()->OrderMusic();
+}
+
+void GameControl::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void GameControl::SetPanel(engine::GameObject* panel) {
+  if (StartPanel) StartPanel->SetActive(false);
+  if (StagePanel) StagePanel->SetActive(false);
+  if (panel != nullptr) panel->SetActive(true);
+}
+
+bool GameControl::ChangeView(GameView view, const ViewArgs& args) {
+  const int* number = std::get_if<int>(&args);
+  const auto* list = std::get_if<std::vector<int>>(&args);
+  switch (view) {
+    case GameView::Start:
+      SetPanel(StartPanel.Get());
+      if (number == nullptr || StartManager::Instance() == nullptr) break;
+      StartManager::Instance()->Init(*number);
+      return true;
+    case GameView::Stage1:
+      SetPanel(StagePanel.Get());
+      if (number == nullptr || StageManager::Instance() == nullptr) break;
+      StageManager::Instance()->StartOld(*number);
+      return true;
+    case GameView::Stage2:
+      SetPanel(StagePanel.Get());
+      if (list == nullptr || list->size() != 3 || StageManager::Instance() == nullptr) break;
+      StageManager::Instance()->StartNew(*list);
+      return true;
+    default:
+      return false;
+  }
+  engine::Log::Error("ChangeView " + std::to_string(static_cast<int>(view)) +
+                     ": the argument does not fit the view");
+  return false;
+}
+
+}  // namespace tess
