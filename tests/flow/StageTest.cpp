@@ -150,6 +150,21 @@ TEST_F(StageTest, AFailingHandlerSendsTwoErrorStatisticsAndTheQueueGoesOn) {
   EXPECT_EQ(errors[1], "stat error 'MasterProps has no row 42'");
 }
 
+TEST_F(StageTest, AYearTurnThatFailsIsReportedAsTwoErrorStatistics) {
+  game().LoadScene("load");
+  ASSERT_TRUE(RunToMain());
+  ASSERT_TRUE(Stage().StartNew(NewLife()));
+  ASSERT_TRUE(Stage().NextYear());
+  EXPECT_TRUE(Errors().empty());
+  // The year's note reaches a listener that fails, as a lookup of a lost row would.
+  const int failing = Vesk().OnNoteNotify.Add([](const std::string&) { throw std::out_of_range("no row 9"); });
+  EXPECT_FALSE(Stage().NextYear());
+  Vesk().OnNoteNotify.Remove(failing);
+  EXPECT_EQ(Errors().size(), 2u);
+  EXPECT_EQ(Errors().back(), "stat error 'no row 9'");
+  EXPECT_TRUE(Stage().NextYear()) << "the next turn goes on";
+}
+
 TEST_F(StageTest, LeavingTheSceneSavesTheLifeInPlay) {
   game().LoadScene("load");
   ASSERT_TRUE(RunToMain());
