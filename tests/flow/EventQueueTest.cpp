@@ -157,3 +157,27 @@ TEST_F(EventQueueTest, ResetPoolsPendingEventsAndInitResetsThenInitsHandlers) {
 
 }  // namespace
 }  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+TEST(EventInfoTest, InitTakesNameAndArgumentTableAndPackGivesThemBack) {
+  tess::EventInfo info;
+  info.name = "kept";
+  info.args["id"] = 1;
+  info.Init({{"args", 5}});
+  EXPECT_EQ(info.name, "kept") << "no name: the name stays";
+  EXPECT_TRUE(info.args.empty()) << "arguments of another kind are none";
+  tess::data::EventArgs args;
+  args["id"] = 4;
+  info.Init({{"name", std::string("LowerDeath")}, {"args", args}});
+  const auto packed = info.Pack();
+  EXPECT_EQ(std::any_cast<std::string>(packed.at("name")), "LowerDeath");
+  EXPECT_EQ(std::any_cast<int>(std::any_cast<tess::data::EventArgs>(packed.at("args")).at("id")), 4);
+  info.Reset();
+  EXPECT_EQ(info.name, "LowerDeath");
+  EXPECT_TRUE(info.args.empty());
+}
+
+}  // namespace
+}  // namespace flow_test
