@@ -32,6 +32,8 @@ class EventProducer : public IEventProducer<data::VeskData> {
   void WorkFixed() {}
   void WorkRand1() {}
 
+  StageManager* Stage() const { return _stage_manager; }
+
  private:
   StageManager* _stage_manager;
   tsl::ordered_map<std::string, std::shared_ptr<Trigger>> _trigger_dict;
