@@ -34,9 +34,8 @@ void AdvertStandIn::After(float seconds, std::function<void()> call) {
 void AdvertStandIn::Start(const std::string& appId, std::function<void(bool, const std::string&)> done) {
   const bool ok = !appId.empty();
   started_ = ok;
-  After(0, [done = std::move(done), ok] {
-    if (done) done(ok, ok ? "desktop stand-in" : "no application id");
-  });
+  // Nothing to set up on a desktop, so it answers at once.
+  if (done) done(ok, ok ? "desktop stand-in" : "no application id");
 }
 
 void AdvertStandIn::Load(AdKind kind, const std::string& slot, AdLoadListener listener) {

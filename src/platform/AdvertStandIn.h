@@ -48,7 +48,8 @@ class AdvertStandIn {
   void SetOutcome(AdOutcome outcome) { outcome_ = outcome; }
   AdOutcome outcome() const { return outcome_; }
 
-  // Starts the SDK; done(success, message) comes at the next Advance. An empty app id fails.
+  // Starts the SDK; done(success, message) is called before Start returns. An empty app id
+  // fails.
   void Start(const std::string& appId, std::function<void(bool, const std::string&)> done);
   // Loads one video of the kind for the slot; the listener hears after kLoadSeconds.
   void Load(AdKind kind, const std::string& slot, AdLoadListener listener);
