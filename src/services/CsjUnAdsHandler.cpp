@@ -4,6 +4,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "services/AdvertScreen.h"
 #include "services/HandlerRegistry.h"
 #include "services/LogTool.h"
 
@@ -104,10 +105,13 @@ void CsjUnAdsHandler::Show(AdKind kind) {
   listener.onClose = [this, kind, full, name] {
     LogTool::Norm("CsjUn On" + name + "Close on main thread: {0}", OnMain());
     State(kind) = -1;
+    AdvertScreen::Close(screen_);
     DoShowback(full ? AdvertCode::Insert : AdvertCode::None);
     Load(kind);
   };
-  sdk_->Show(kind, std::move(listener));
+  if (sdk_->Show(kind, std::move(listener)) && !screen_.Get()) {
+    screen_ = AdvertScreen::Open(full ? "全屏广告" : "激励视频广告");
+  }
 }
 
 bool CsjUnAdsHandler::Can(AdKind kind) {

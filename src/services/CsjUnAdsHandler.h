@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "platform/AdvertStandIn.h"
 #include "services/AdsHandler.h"
 
@@ -28,6 +30,7 @@ class CsjUnAdsHandler : public AdsHandler {
   int insert_load() const { return insert_load_; }
   int reward_load() const { return reward_load_; }
   platform::AdvertStandIn* sdk() const { return sdk_.get(); }
+  engine::GameObject* screen() const { return screen_.Get(); }
 
  protected:
   virtual void InitSDK();
@@ -46,6 +49,7 @@ class CsjUnAdsHandler : public AdsHandler {
   int reward_load_ = -1;
   std::thread::id main_thread_;
   std::unique_ptr<platform::AdvertStandIn> sdk_;
+  engine::Ref<engine::GameObject> screen_;  // the simulated advert while one plays
 };
 
 }  // namespace tess

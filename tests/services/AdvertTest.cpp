@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "services/CsjUnAdsHandler.h"
 #include "services/SdkFixture.h"
@@ -100,6 +101,20 @@ TEST_F(AdvertTest, AFullScreenVideoReportsInsertAndAnEmptySlotIsNeverLoaded) {
   Play(0.2);
   EXPECT_EQ(bare.insert_load(), -1) << "no full-screen slot configured";
   EXPECT_EQ(bare.reward_load(), 1);
+}
+
+TEST_F(AdvertTest, TheSimulatedAdvertCoversTheCanvasWhileItPlays) {
+  auto* canvas = engine::GameObject::Create("Canvas");
+  engine::GameObject::Create("Panel", canvas);
+  auto& ads = Create();
+  Play(0.2);
+  ASSERT_TRUE(ctrl().ShowReward(Record()));
+  ASSERT_NE(ads.screen(), nullptr);
+  EXPECT_EQ(ads.screen()->parent(), canvas);
+  EXPECT_EQ(ads.screen()->GetSiblingIndex(), canvas->childCount() - 1) << "in front";
+  Play(1.5);
+  EXPECT_EQ(ads.screen(), nullptr);
+  EXPECT_EQ(codes_, Codes{AdvertCode::Reward});
 }
 
 TEST_F(AdvertTest, ASecondShowReplacesTheFirstCallback) {
