@@ -89,13 +89,15 @@ TEST_F(MasterYearTest, TheYearRefillsEnergyAndNotifiesAgeThenEnergy) {
   m->OnPropNotify.Add([&seen](MasterPropType t) { seen.push_back(t); });
   m->props[1] = 150;
   m->workhs.insert(10101);
+  m->props[3] = 0;
+  m->memorys = {1001, 3005};  // nothing left to wake
   Vesk().NextYear();
   EXPECT_EQ(m->GetProp(1), 100);
   EXPECT_TRUE(m->workhs.empty());
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen[seen.size() - 2], MasterPropType::Age);
   EXPECT_EQ(seen.back(), MasterPropType::Energy);
-  EXPECT_EQ(m->GetProp(3), 2);  // the sign's yearly repute
+  EXPECT_EQ(m->GetProp(3), 2 + 4);  // the sign's and memory 3005's yearly repute
 }
 
 }  // namespace
