@@ -8,6 +8,11 @@
 
 #include "life/CostarData.h"
 #include "life/DataManager.h"
+#include "life/DescribeTool.h"
+#include "life/EventArgs.h"
+#include "life/FamilyPropType.h"
+#include "life/ForcePropType.h"
+#include "life/MasterSignType.h"
 #include "life/FamilyData.h"
 #include "life/FigureTool.h"
 #include "life/ForceData.h"
@@ -17,6 +22,7 @@
 #include "life/RecordData.h"
 #include "life/RelatType.h"
 #include "life/SpaceData.h"
+#include "life/StoryData.h"
 #include "life/VeskData.h"
 #include "life/VeskTool.h"
 #include "life/WorldData.h"
@@ -439,7 +445,7 @@ void MasterData::CalcLower() {
       EventArgs args;
       args["id"] = id;
       Life().DoEventNotify("LowerDeath", args);
-    } else if (due->second == year) {
+    } else if (due->second <= year) {
       gone.push_back(id);
       Life().DoNoteNotify(C::Format(C::Text("LowerDeathNote"), {FigureTool::Name(*fig)}));
     }
@@ -487,19 +493,56 @@ void MasterData::CalcBeauty() {
 }
 
 // ---- memories, figures, companions, studies, probes and works ----------------------------
-// The counts are kept here; the draws and the companion operations come with the yearly
-// simulation of the master and do nothing yet.
 
 namespace {
 void Count(IntMap& counts, int id) {
   auto it = counts.find(id);
   counts[id] = it == counts.end() ? 1 : it->second + 1;
 }
+
+// A memory with a year limit can no longer come by chance once that year has passed.
+bool InTime(const MemoryItem& conf, int year) { return !(conf.year_lmt > 0 && conf.year_lmt < year); }
+
+EventArgs IdArgs(int id) {
+  EventArgs args;
+  args["id"] = id;
+  return args;
+}
 }  // namespace
 
-void MasterData::RandomMemory() {}
-int MasterData::RandomMemory(int /*kind*/, bool /*notify*/) { return -1; }
-void MasterData::AddMemory(const MemoryItem& /*conf*/) {}
+void MasterData::RandomMemory() {
+  const auto& cm = C::M();
+  const int year = Life().Year();
+  const auto kind = C::PickValue(cm.MemoryKinds, [&](const auto& row) {
+    const auto* list = C::Group(cm.MemoryItem2s, row->kind);
+    if (!list) return 0;
+    for (const auto& mem : *list)
+      if (!memorys.contains(mem->id) && InTime(*mem, year)) return row->weight;
+    return 0;
+  });
+  if (kind) RandomMemory(kind->kind, false);
+}
+
+int MasterData::RandomMemory(int kind, bool notify) {
+  const auto* list = C::Group(C::M().MemoryItem2s, kind);
+  if (!list) return -1;
+  const auto picked = C::PickValue(
+      *list, [this](const auto& mem) { return memorys.contains(mem->id) ? 0 : mem->weight; });
+  if (!picked) return -1;
+  AddMemory(*picked);
+  Life().DoNoteNotify(C::Format(C::Text("MemoryWakeNote"), {C::Text(picked->name)}));
+  if (notify) Life().DoEventNotify("MemoryWake", IdArgs(picked->id));
+  return picked->id;
+}
+
+void MasterData::AddMemory(const MemoryItem& conf) {
+  memorys.insert(conf.id);
+  Life().DoGain(conf.gain);
+  Change();
+  DataManager::Instance().StoryData().AddMemory(conf.id);
+  OnPropNotify.Raise(MasterPropType::ProbeMemoryCnt);
+  if (const auto desc = DescribeTool::GetGainDesc(conf.gain); !desc.empty()) Life().DoTipNotify(desc);
+}
 
 void MasterData::AddStudy(int id) {
   Count(studys, id);
@@ -523,51 +566,385 @@ void MasterData::AddWork(int id) {
 
 int MasterData::GetProbe(int id) const { return C::Find(probes, id); }
 
-void MasterData::CalcProbe(int /*id*/) {}
-void MasterData::RandomWork() {}
-void MasterData::AddFigure(int /*id*/) {}
-void MasterData::MakeLower(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
-void MasterData::HaveTalk(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
-void MasterData::MakeWife(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
-void MasterData::MakeLover(const FigureItem& /*conf*/, const FigureOprt& /*oprt*/) {}
-void MasterData::MakeWife(const std::shared_ptr<CostarData>& /*data*/, const FigureOprt& /*oprt*/) {
+// A probe without memories of its own kind keeps its points: nothing can be woken with them.
+void MasterData::CalcProbe(int id) {
+  const auto& row = C::Row(C::M().ProbeItems, id, "ProbeItems");
+  const int limit = C::Int("ProbePointLmt");
+  if (GetProp(row->gain_key) >= limit && RandomMemory(id, true) > 0) ChgProp(row->gain_key, -limit);
 }
-void MasterData::MakeLover(const std::shared_ptr<CostarData>& /*data*/,
-                           const FigureOprt& /*oprt*/) {}
-std::shared_ptr<CostarData> MasterData::RandomBeauty() { return nullptr; }
-bool MasterData::CanFigure() const { return false; }
-bool MasterData::CanRegion() const { return false; }
-void MasterData::AddRegion(int /*id*/) {}
-void MasterData::AddGoods(const GoodsItem& /*conf*/) {}
+
+void MasterData::RandomWork() {
+  for (const auto& [id, row] : C::M().WorkItems) {
+    if (!Life().CheckLmt(row->appear_lmt) || CommonTool::Random(0, 100) >= row->rate) continue;
+    workhs.insert(id);
+    Change();
+  }
+}
+
+void MasterData::AddFigure(int id) {
+  figures[id] = 0;
+  Change();
+  Life().Record().AddFigure(id);
+  DataManager::Instance().StoryData().AddFigure(id);
+  OnPropNotify.Raise(MasterPropType::FigureCnt);
+}
+
+void MasterData::OprtTexts(const FigureOprt& oprt, const std::string& name) {
+  Life().DoTipNotify(C::Format(C::Text(oprt.tip), {name}));
+  Life().DoNoteNotify(C::Format(C::Text(oprt.note), {name}));
+}
+
+void MasterData::MakeLower(const FigureItem& conf, const FigureOprt& oprt) {
+  const std::string name = FigureTool::Name(conf);
+  lowers.insert(conf.id);
+  figures.erase(conf.id);
+  OnPropNotify.Raise(MasterPropType::FigureCnt);
+  OprtTexts(oprt, name);
+  Change();
+}
+
+void MasterData::HaveTalk(const FigureItem& conf, const FigureOprt& oprt) {
+  auto met = figures.find(conf.id);
+  if (met == figures.end())
+    throw std::out_of_range("HaveTalk with a figure not met: " + std::to_string(conf.id));
+  const std::string name = FigureTool::Name(conf);
+  const auto& face = C::Row(C::M().FigureFaces, GetProp(MasterPropType::Face), "FigureFaces");
+  const int64_t product = static_cast<int64_t>(GetProp(MasterPropType::Study1)) * face->talk_add;
+  const int64_t ratio = C::Int("TalkCalcRatio");
+  const int x = ratio == 0 ? 0 : LifeMath::Saturate(product / ratio);
+  const int v = x >= -99 && x <= 99 ? 1 : x / 100;
+  met.value() = LifeMath::Saturate(static_cast<int64_t>(met->second) + v);
+  Life().DoTipNotify(C::Text("RelatDesc") + "+" + std::to_string(v));
+  Life().DoNoteNotify(C::Format(C::Text(oprt.note), {name}));
+  Change();
+}
+
+void MasterData::JoinFigure(const FigureItem& conf, const FigureOprt& oprt, RelatType relat) {
+  const std::string name = FigureTool::Name(conf);
+  if (!GetFamily().AddCostar(conf, relat)) return;  // logged: the ident is already a member
+  figures.erase(conf.id);
+  OnPropNotify.Raise(MasterPropType::FigureCnt);
+  OprtTexts(oprt, name);
+  Change();
+}
+
+void MasterData::JoinBeauty(const std::shared_ptr<CostarData>& data, const FigureOprt& oprt,
+                            RelatType relat) {
+  if (!data) return;
+  const std::string name = data->Name();
+  data->spouse = -1;
+  data->relat = static_cast<int>(relat);
+  if (!GetFamily().AddCostar(data)) return;  // logged: the family has no ident left
+  std::erase(beautys, data);
+  OnPropNotify.Raise(MasterPropType::CostarCnt);
+  OprtTexts(oprt, name);
+  Change();
+}
+
+void MasterData::MakeWife(const FigureItem& conf, const FigureOprt& oprt) {
+  JoinFigure(conf, oprt, RelatType::妻);
+}
+
+void MasterData::MakeLover(const FigureItem& conf, const FigureOprt& oprt) {
+  JoinFigure(conf, oprt, RelatType::妾);
+}
+
+void MasterData::MakeWife(const std::shared_ptr<CostarData>& data, const FigureOprt& oprt) {
+  JoinBeauty(data, oprt, RelatType::妻);
+}
+
+void MasterData::MakeLover(const std::shared_ptr<CostarData>& data, const FigureOprt& oprt) {
+  JoinBeauty(data, oprt, RelatType::妾);
+}
+
+std::shared_ptr<CostarData> MasterData::RandomBeauty() {
+  const auto& cm = C::M();
+  auto& family = GetFamily();
+  const int age = CommonTool::Random(
+      C::Int("LegalAdultAge"),
+      std::min(C::Int("FemaleMarryLmt"), Age() + C::Int("FemaleThenAge")));
+  const int min_face =
+      C::Row2(cm.FamilyLevels, ForceLevel(), family.level, "FamilyLevels")->min_face;
+  auto b = std::make_shared<CostarData>(&family);
+  b->dirct = -1;
+  b->birth = Life().Year() - age;
+  b->death = -1;
+  const auto face = C::PickValue(
+      cm.FigureFaces, [min_face](const auto& row) { return row->level >= min_face ? row->weight : 0; });
+  b->face = face ? face->level : 0;
+  const auto fchar = C::PickValue(cm.FigureChars, [](const auto& row) { return row->weight; });
+  b->fchar = fchar ? fchar->level : 0;
+  b->point = 0;
+  b->sex = 0;
+  b->post = -1;
+  b->relat = static_cast<int>(RelatType::妾);
+  b->trait = -1;
+  b->fname = VeskTool::RandomFname(1);
+  b->lname = VeskTool::RandomLname(0);
+  b->head = C::Str("FemaleDefaultHead");
+  beautys.push_back(b);
+  OnPropNotify.Raise(MasterPropType::CostarCnt);
+  Life().DoNoteNotify(C::Format(C::Text("BeautyFindNote"), {b->Name()}));
+  Change();
+  return b;
+}
+
+bool MasterData::CanFigure() const {
+  const auto& met = Life().Record().figures;
+  const int year = Life().Year();
+  for (const auto& [id, row] : C::M().FigureItem1s)
+    if (!met.contains(id) && row->occur <= year) return true;
+  return false;
+}
+
+bool MasterData::CanRegion() const {
+  for (const auto& [id, row] : C::M().RegionItems) {
+    if (regions.contains(id)) continue;
+    if (std::ranges::all_of(row->pre_lmt, [this](int pre) { return regions.contains(pre); }))
+      return true;
+  }
+  return false;
+}
+
+void MasterData::AddRegion(int id) {
+  regions.insert(id);
+  if (const auto force = GetForce()) force->AddRegion(id);
+  Change();
+}
+
+void MasterData::AddGoods(const GoodsItem& conf) {
+  Life().DoGain(conf.gain);
+  Life().Record().AddGoods(conf.id);
+  DataManager::Instance().StoryData().AddGoods(conf.id);
+  Life().DoTipNotify(DescribeTool::GetGainDesc(conf.gain));
+}
 
 // ---- posts, estates and changes of force ---------------------------------------------------
 
-void MasterData::OfficeGain() {}
-void MasterData::Office1Gain(int /*post*/) {}
-void MasterData::Office2Gain(int /*post*/) {}
-void MasterData::RandomTask() {}
-void MasterData::DoResign(DirctType /*type*/) {}
+// What tells the two offices apart in the yearly income.
+struct MasterData::Office {
+  MasterPropType ability;
+  int rate_key;
+  int flat_key;
+  MasterPropType score;
+  const char* label;
+  const char* score_label;
+};
+namespace {
+// value x (1 + rate / 10000) in single precision, truncated toward zero.
+int RateOf(int value, int rate) {
+  return LifeMath::Trunc(static_cast<float>(value) *
+                         (1.0f + static_cast<float>(rate) / 10000.0f));
+}
+}  // namespace
+
+void MasterData::OfficeGain() {
+  const int post = GetProp(MasterPropType::Post);
+  if (post >= 40000 && post <= 49999)
+    Office1Gain(post);
+  else if (post >= 50000 && post <= 59999)
+    Office2Gain(post);
+}
+
+void MasterData::Office1Gain(int post) {
+  static constexpr Office civil{MasterPropType::Study4, 10008, 8, MasterPropType::Cscore,
+                                "Office1Desc", "CscoreDesc"};
+  OfficeIncome(post, civil);
+}
+
+void MasterData::Office2Gain(int post) {
+  static constexpr Office military{MasterPropType::Study5, 10009, 9, MasterPropType::Mscore,
+                                   "Office2Desc", "MscoreDesc"};
+  OfficeIncome(post, military);
+}
+
+void MasterData::OfficeIncome(int post, const Office& office) {
+  const auto& row = C::Row(C::M().CareerLevels, post % 10000 / 100, "CareerLevels");
+  const int wage = row->wage;
+  ChgProp(P(MasterPropType::Money), wage);
+  const int ability = GetProp(office.ability);
+  const int rate = Life().GetBuff(office.rate_key);
+  const int flat = Life().GetBuff(office.flat_key);
+  const int gain = LifeMath::Saturate(static_cast<int64_t>(flat) + RateOf(ability, rate));
+  ChgProp(P(office.score), gain);
+  std::string note = C::Text(office.label) + ": " + C::Text("CareerWage") + "+" + std::to_string(wage);
+  if (gain != 0) note += "  " + C::Text(office.score_label) + "+" + std::to_string(gain);
+  Life().DoNoteNotify(note);
+}
+
+void MasterData::RandomTask() {
+  const auto* group = C::Group(C::M().CareerTask2s, GetProp(MasterPropType::Post));
+  if (!group) return;
+  auto& record = Life().Record();
+  for (const auto& [id, task] : *group) {
+    if (record.tasks.contains(id) || CommonTool::Random(0, 100) >= task->weight) continue;
+    tasks.insert(id);
+    record.AddTask(id);
+    Change();
+  }
+}
+
+// Resigning is no demotion: no clamp, no post history, no promotion test.
+void MasterData::DoResign(DirctType type) {
+  props[P(MasterPropType::Post)] = 0;
+  if (type == DirctType::军) props[P(MasterPropType::Mscore)] = 0;
+  if (type == DirctType::政) props[P(MasterPropType::Cscore)] = 0;
+  OnPropNotify.Raise(MasterPropType::Post);
+  tasks.clear();
+  Change();
+}
 
 void MasterData::UpdEstate(int id, int level) {
   estates[id] = level;
   Change();
 }
 
-std::string MasterData::EstateDesc(const EstateItem& /*conf*/) const { return ""; }
-IntMap MasterData::EstateGain(int /*id*/) const { return {}; }
-IntMap MasterData::EstateGain(int /*id*/, int /*level*/) const { return {}; }
-void MasterData::EstateGain() {}
-void MasterData::DoHeir() {}
-void MasterData::DoLeader(const std::shared_ptr<ForceData>& /*force*/) {}
-void MasterData::DoMovein(const std::shared_ptr<ForceData>& /*force*/) {}
-void MasterData::DoMerge(const std::shared_ptr<ForceData>& /*force*/) {}
-void MasterData::DoInherit(const std::shared_ptr<ForceData>& /*force*/) {}
-std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& /*name*/,
-                                                  const ActvtyCalc& /*calc*/) {
-  return nullptr;
+std::string MasterData::EstateDesc(const EstateItem& conf) const {
+  const auto& level = C::Row2(C::M().EstateLevels, conf.id, GetProp(300 + conf.id), "EstateLevels");
+  std::string out = C::Label("FlevelDesc") + ": " + C::Text(level->name) + "\n";
+  if (!conf.desc.empty()) out += C::Mark(C::Text(conf.desc)) + "\n";
+  return out;
 }
-IntMap MasterData::FightGain() const { return {}; }
-int MasterData::FightDeath() const { return 0; }
+
+IntMap MasterData::EstateGain(int id) const {
+  auto it = estates.find(id);
+  return it == estates.end() ? IntMap{} : EstateGain(id, it->second);
+}
+
+IntMap MasterData::EstateGain(int id, int level) const {
+  const auto& row = C::Row2(C::M().EstateLevels, id, level, "EstateLevels");
+  const int rate = LifeMath::Saturate(static_cast<int64_t>(Life().GetBuff(10300)) +
+                                      Life().GetBuff(10300 + id));
+  IntMap gain;
+  gain[row->gain_key] = RateOf(row->gain_value, rate);
+  return gain;
+}
+
+void MasterData::EstateGain() {
+  IntMap total;
+  for (const auto& [id, level] : estates)
+    for (const auto& [key, amount] : EstateGain(id, level))
+      total[key] = LifeMath::Saturate(static_cast<int64_t>(C::Find(total, key)) + amount);
+  Life().DoGain(total);
+  if (const auto desc = DescribeTool::GetGainDesc(total); !desc.empty())
+    Life().DoNoteNotify(C::Text("EstateDesc") + ": " + desc);
+}
+
+std::shared_ptr<const MasterSign> MasterData::SignOf(int force_level, int sign) {
+  return C::Row2(C::M().MasterSign1s, force_level, sign, "MasterSign1s");
+}
+
+void MasterData::DoHeir() {
+  const auto heir = SignOf(ForceLevel(), static_cast<int>(MasterSignType::太子));
+  UpdProp(P(MasterPropType::Sign), heir->id);
+  Life().DoNoteNotify(C::Format(C::Text("BecomeHeirNote"), {C::Text(heir->name)}));
+}
+
+// Scores, favour, merit and post start again at a new court. The family may already stand in
+// the new force here, where the old sign has no row: that only skips the merit's sign test.
+void MasterData::ResetRank(int sign) {
+  for (const auto prop : {MasterPropType::Mscore, MasterPropType::Cscore, MasterPropType::Favor,
+                          MasterPropType::Merit, MasterPropType::Post})
+    UpdProp(P(prop), 0);
+  UpdProp(P(MasterPropType::Sign), sign);
+}
+
+void MasterData::DoLeader(const std::shared_ptr<ForceData>& force) {
+  if (!force) return;
+  const auto ruler = SignOf(force->level, static_cast<int>(MasterSignType::皇帝));
+  if (force->ident == GetFamily().force) {
+    Life().DoNoteNotify(C::Format(C::Text("BecomeLeaderNote"), {C::Text(ruler->name)}));
+  } else {
+    GetFamily().UpdProp(static_cast<int>(FamilyPropType::Force), force->ident);
+    GetFamily().UpdProp(static_cast<int>(FamilyPropType::Level), ruler->level);
+  }
+  ResetRank(ruler->id);
+}
+
+void MasterData::DoMovein(const std::shared_ptr<ForceData>& force) { JoinForce(force, "MasterMoveinNote"); }
+
+void MasterData::DoMerge(const std::shared_ptr<ForceData>& force) { JoinForce(force, "MasterMergeNote"); }
+
+// Both rows are looked up before anything changes, so a table fault leaves the master as it was.
+void MasterData::JoinForce(const std::shared_ptr<ForceData>& force, const char* note_key) {
+  if (!force) return;
+  const auto now = SignOf(force->level, GetProp(MasterPropType::Sign));
+  const auto defect = SignOf(force->level, now->defect);
+  const std::string level_name = force->Level();
+  ResetRank(now->defect);
+  GetFamily().UpdProp(static_cast<int>(FamilyPropType::Force), force->ident);
+  GetFamily().UpdProp(static_cast<int>(FamilyPropType::Level), defect->level);
+  Life().DoNoteNotify(C::Format(C::Text(note_key), {level_name, Name()}));
+  GiveRegions(*force);
+}
+
+void MasterData::DoInherit(const std::shared_ptr<ForceData>& force) {
+  if (!force) return;
+  UpdProp(P(MasterPropType::Favor), 0);
+  GetFamily().UpdProp(static_cast<int>(FamilyPropType::Force), force->ident);
+  Life().DoNoteNotify(C::Format(C::Text("MasterInheritNote"), {force->Level(), Name()}));
+  GiveRegions(*force);
+}
+
+void MasterData::GiveRegions(ForceData& force) const {
+  for (int id : regions) force.AddRegion(id);
+}
+
+std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& name, const ActvtyCalc& calc) {
+  const auto old = GetForce();
+  if (!old) throw std::out_of_range("BuildForce without a force of the master's family");
+  auto& world = Life().World();
+  auto made = std::make_shared<ForceData>(&world);
+  world.AddForce(made);
+  if (world.GetForce(made->ident) != made) throw std::runtime_error("BuildForce: no force ident left");
+  made->level = C::Int("ForceInitLevel");
+  made->icon = C::Str("ForceDefaultIcon");
+  made->fname = fname;
+  made->name = name;
+  made->birth = Life().Year();
+  made->awaken = old->awaken;
+
+  made->ChgProp(static_cast<int>(ForcePropType::Stable), calc.m_stable);
+  old->ChgProp(static_cast<int>(ForcePropType::Stable), calc.c_stable);
+
+  // The new force takes its share of the old one's people, wealth and arms; the old one loses
+  // that share and its own losses on top.
+  const float g = static_cast<float>(calc.m_gain) / 100.0f;
+  const float l = static_cast<float>(calc.c_loss) / 100.0f;
+  const auto split = [g, l](int& from, int& to) {
+    const int moved = LifeMath::Trunc(static_cast<float>(from) * g);
+    const int lost = LifeMath::Trunc(static_cast<float>(from) * l);
+    to = LifeMath::Saturate(static_cast<int64_t>(to) + moved);
+    from = LifeMath::Saturate(static_cast<int64_t>(from) - lost - moved);
+  };
+  split(old->popul, made->popul);
+  split(old->gdp, made->gdp);
+  split(old->power, made->power);
+  world.MarkChanged();
+
+  made->ChgRelat(*old, calc.m_relat);
+  old->ChgRelat(*made, calc.c_relat);
+  Life().DoNoteNotify(C::Format(C::Text("ForceBuildNote"), {made->Name()}));
+  DoLeader(made);
+  GiveRegions(*made);
+  return made;
+}
+
+IntMap MasterData::FightGain() const {
+  const int study = GetProp(MasterPropType::Study5);
+  const int half = C::Row(C::M().MasterProps, P(MasterPropType::Study5), "MasterProps")->max_value / 2;
+  IntMap gain;
+  gain[P(MasterPropType::Mscore)] = study;
+  gain[P(MasterPropType::Merit)] = std::max(0, LifeMath::Saturate(static_cast<int64_t>(study) - half));
+  return gain;
+}
+
+int MasterData::FightDeath() const {
+  const int half = C::Row(C::M().MasterProps, P(MasterPropType::Study3), "MasterProps")->max_value / 2;
+  if (half == 0) return 0;
+  const int64_t missing = std::max<int64_t>(0, static_cast<int64_t>(half) - GetProp(MasterPropType::Study3));
+  return LifeMath::Saturate(missing * 100 / 10 / half);
+}
 
 // ---- saved form ----------------------------------------------------------------------------
 

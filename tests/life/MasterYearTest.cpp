@@ -73,6 +73,19 @@ TEST_F(MasterYearTest, FollowersFiguresAndCandidatesLeave) {
   EXPECT_TRUE(std::find(notes.begin(), notes.end(), "LowerDeathNote") != notes.end());
 }
 
+TEST_F(MasterYearTest, AFollowerWhosePutOffDeathYearHasPassedIsTakenOff) {
+  // A life loaded from before the turn of that year, or a year set back by a handler, must not
+  // keep the follower for ever.
+  m->lowers = {90001, 90002};
+  m->lowerds[90001] = Vesk().Year() - 3;
+  m->lowerds[90002] = Vesk().Year() + 1;
+  m->CalcLower();
+  EXPECT_EQ(std::vector<int>(m->lowers.begin(), m->lowers.end()), std::vector<int>{90002});
+  EXPECT_FALSE(m->lowerds.contains(90001));
+  EXPECT_EQ(notes, std::vector<std::string>{"LowerDeathNote"});
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(MasterYearTest, AFollowerWithoutAnAgeRowIsOfferedDeathEveryYear) {
   m->lowers.insert(90001);  // aged 36: a rate of 0 spares him
   m->lowers.insert(90003);  // aged 126: no rate row
@@ -89,13 +102,15 @@ TEST_F(MasterYearTest, TheYearRefillsEnergyAndNotifiesAgeThenEnergy) {
   m->OnPropNotify.Add([&seen](MasterPropType t) { seen.push_back(t); });
   m->props[1] = 150;
   m->workhs.insert(10101);
+  m->props[3] = 0;
+  m->memorys = {1001, 3005};  // nothing left to wake
   Vesk().NextYear();
   EXPECT_EQ(m->GetProp(1), 100);
   EXPECT_TRUE(m->workhs.empty());
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen[seen.size() - 2], MasterPropType::Age);
   EXPECT_EQ(seen.back(), MasterPropType::Energy);
-  EXPECT_EQ(m->GetProp(3), 2);  // the sign's yearly repute
+  EXPECT_EQ(m->GetProp(3), 2 + 4);  // the sign's and memory 3005's yearly repute
 }
 
 }  // namespace
