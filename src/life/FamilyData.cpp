@@ -89,7 +89,8 @@ void FamilyData::CreatePatent(int init_age, const FamilyInit& conf, const Family
   father->dirct = PickStudy();
   father->face = PickFace(0);
   father->fchar = PickChar(0);
-  father->point = StudyPoints(father->fchar, father->dirct, init_age + b - C::Int("CostarStudyAge"));
+  father->point =
+      StudyPoints(father->fchar, father->dirct, init_age + b - C::Int("CostarStudyAge"));
   father->post = leader ? -1 : VeskTool::RandomPost(father->dirct, LifeMath::Trunc(father->point));
   father->relat = 1;
   father->fname = fname;

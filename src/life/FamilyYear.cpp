@@ -22,7 +22,9 @@ bool Chance(int64_t rate) { return CommonTool::Random(0, 10000) < rate; }
 
 std::shared_ptr<const CostarRate> AgeRow(int age) { return C::Find(C::M().CostarRates, age); }
 
-const CostarRelat& RelatRow(int relat) { return *C::Row(C::M().CostarRelats, relat, "CostarRelats"); }
+const CostarRelat& RelatRow(int relat) {
+  return *C::Row(C::M().CostarRelats, relat, "CostarRelats");
+}
 
 void Note(VeskData& life, const char* key, std::initializer_list<std::string> args) {
   life.DoNoteNotify(C::Format(C::Text(key), args));
@@ -110,7 +112,8 @@ bool FamilyData::RandomPost() {
     m->point += StudyPoints(m->fchar, m->dirct, 1);
     const auto& study = C::Row(C::M().StudyItems, m->dirct, "StudyItems");
     const auto& prop = C::Row(C::M().MasterProps, study->gain_key, "MasterProps");
-    if (m->point > static_cast<float>(prop->max_value)) m->point = static_cast<float>(prop->max_value);
+    if (m->point > static_cast<float>(prop->max_value))
+      m->point = static_cast<float>(prop->max_value);
     if (leader) continue;  // a ruling house's members hold no posts
     const int p = VeskTool::RandomPost(m->dirct, LifeMath::Trunc(m->point));
     if (p / 100 == m->post / 100) continue;
