@@ -803,7 +803,8 @@ void MasterData::UpdEstate(int id, int level) {
 }
 
 std::string MasterData::EstateDesc(const EstateItem& conf) const {
-  const auto& level = C::Row2(C::M().EstateLevels, conf.id, GetProp(300 + conf.id), "EstateLevels");
+  const auto& level =
+      C::Row2(C::M().EstateLevels, conf.id, C::Find(estates, conf.id), "EstateLevels");
   std::string out = C::Label("FlevelDesc") + ": " + C::Text(level->name) + "\n";
   if (!conf.desc.empty()) out += C::Mark(C::Text(conf.desc)) + "\n";
   return out;
