@@ -9,7 +9,7 @@
 #include "life/CostarData.h"
 #include "life/DescribeTool.h"
 #include "life/FamilyData.h"
-#include "life/LifeFixture.h"
+#include "life/FamilyFixture.h"
 #include "life/MasterData.h"
 #include "life/VeskData.h"
 
@@ -20,14 +20,11 @@ using Member = std::shared_ptr<CostarData>;
 
 // The master's actions on one member, over the fixture story with texts that show their
 // arguments: "Key:" followed by the arguments joined with "|".
-class CostarOprtTest : public LifeTest {
+class CostarOprtTest : public FamilyTest {
  protected:
   void SetUp() override {
-    LifeTest::SetUp();
-    ASSERT_TRUE(Vesk().Create(0, 1, 1));
-    family = &Vesk().Family();
+    FamilyTest::SetUp();
     master = &Vesk().Master();
-    year = Vesk().Year();
     ASSERT_NE(master->Age(), 20);  // the wives below are 20
     auto& cm = ConfManager::Instance();
     cm.ConstInts["PietyReputeRate"] = 30;
@@ -42,51 +39,15 @@ class CostarOprtTest : public LifeTest {
     conf.sucs_tip = "Sucs";
     conf.fail_tip = "Fail";
     conf.gain = {{2, 7}};  // money
-    TakeEvents();
-    notes.clear();
-    tips.clear();
   }
 
-  static void Text(const std::string& key, const std::string& text) {
-    auto row = std::make_shared<LangInfo>();
-    row->key = key;
-    row->schinese = text;
-    ConfManager::Instance().LangInfos[key] = row;
-  }
-
-  static void Rate(int age, int baby_m, int baby_f) {
-    auto row = std::make_shared<CostarRate>();
-    row->age = age;
-    row->baby_mrate = baby_m;
-    row->baby_frate = baby_f;
-    ConfManager::Instance().CostarRates[age] = row;
-  }
-
-  Member Add(int sex, int age, int relat) {
-    auto c = std::make_shared<CostarData>(family);
-    c->sex = sex;
-    c->birth = year - age;
-    c->death = -1;
-    c->relat = relat;
-    c->fchar = 1;
-    c->face = 1;
-    c->trait = -1;
-    c->dirct = -1;
-    c->post = -1;
-    c->spouse = relat == 3 || relat == 4 ? -1 : 0;
-    c->fname = "Zhao";
-    c->lname = "Hua";
-    EXPECT_TRUE(family->AddCostar(c));
-    return c;
-  }
+  std::shared_ptr<CostarData> Wife(int relat = 3) { return Add(0, 20, relat, -1); }
 
   int Money() const { return master->GetProp(MasterPropType::Money); }
   int Repute() const { return master->GetProp(MasterPropType::Repute); }
   static std::size_t Rolls() { return RandomSource::Instance().Rolls(); }
 
-  FamilyData* family = nullptr;
   MasterData* master = nullptr;
-  int year = 0;
   CostarOprt conf;
 };
 
@@ -112,7 +73,7 @@ TEST_F(CostarOprtTest, PietyWinsReputeBelowItsRate) {
 }
 
 TEST_F(CostarOprtTest, LoveConceivesBelowBothAgesRates) {
-  const auto wife = Add(0, 20, 3);
+  const auto wife = Wife();
   Rate(20, 0, 10);             // her rate 10
   Rate(master->Age(), 10, 0);  // his rate 10: a chance of 100 in 10000
   const int money = Money();
@@ -135,7 +96,7 @@ TEST_F(CostarOprtTest, LoveConceivesBelowBothAgesRates) {
 }
 
 TEST_F(CostarOprtTest, LoveFailsWhateverTheRollWhenItCannotConceive) {
-  const auto wife = Add(0, 20, 3);
+  const auto wife = Wife();
   Rate(20, 0, 10);
   Rate(master->Age(), 10, 0);
   struct Case {
@@ -179,16 +140,16 @@ TEST_F(CostarOprtTest, TeachingRaisesTheCharacterBelowItsRate) {
   RandomSource::Instance().Script({40});
   son->DoTeach(conf);
   EXPECT_EQ(son->fchar, 1);
-  EXPECT_EQ(tips.back(), "Fail:ZhaoHua");
-  EXPECT_EQ(notes.back(), "Note:RelG9|ZhaoHua");
+  EXPECT_EQ(tips.back(), "Fail:ZhaoMing");
+  EXPECT_EQ(notes.back(), "Note:RelG9|ZhaoMing");
 
   Vesk().Save();
   RandomSource::Instance().Script({39});
   son->DoTeach(conf);
   EXPECT_EQ(son->fchar, 2);
   EXPECT_TRUE(family->Changed());
-  EXPECT_EQ(tips.back(), "Sucs:ZhaoHua|CharM2");
-  EXPECT_EQ(notes.back(), "Note:RelG9|ZhaoHua  CostarCharNote:RelG9|ZhaoHua|CharM2");
+  EXPECT_EQ(tips.back(), "Sucs:ZhaoMing|CharM2");
+  EXPECT_EQ(notes.back(), "Note:RelG9|ZhaoMing  CostarCharNote:RelG9|ZhaoMing|CharM2");
   EXPECT_EQ(RandomSource::Instance().Pending(), 0u);
 
   // The highest character (no next level) fails without a roll; the gain is still paid.
@@ -197,12 +158,12 @@ TEST_F(CostarOprtTest, TeachingRaisesTheCharacterBelowItsRate) {
   son->DoTeach(conf);
   EXPECT_EQ(Rolls(), rolls);
   EXPECT_EQ(son->fchar, 2);
-  EXPECT_EQ(tips.back(), "Fail:ZhaoHua");
+  EXPECT_EQ(tips.back(), "Fail:ZhaoMing");
   EXPECT_EQ(Money(), money + 7);
 }
 
 TEST_F(CostarOprtTest, SendingAwayRemovesTheMemberFromTheSavedFamily) {
-  auto wife = Add(0, 20, 3);
+  auto wife = Wife();
   const int ident = wife->ident;
   const std::weak_ptr<CostarData> watch = wife;
   const int money = Money();
@@ -248,7 +209,7 @@ TEST_F(CostarOprtTest, RaisingToWifeNamesTheOldAndTheNewTitle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto m = Add(0, 20, c.relat);
+    const auto m = Wife(c.relat);
     conf.gain = c.gain;
     const int money = Money();
     Vesk().Save();

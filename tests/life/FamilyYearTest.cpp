@@ -11,7 +11,7 @@
 #include "foundation/RandomSource.h"
 #include "life/CostarData.h"
 #include "life/FamilyData.h"
-#include "life/LifeFixture.h"
+#include "life/FamilyFixture.h"
 #include "life/MasterData.h"
 #include "life/VeskData.h"
 
@@ -20,17 +20,13 @@ namespace {
 
 using Member = std::shared_ptr<CostarData>;
 
-// A life of the fixture story whose family is emptied, so each test seats the members it needs.
-// Note texts are "Key:" and their arguments, so a note shows which text was written with what.
-class FamilyYearTest : public LifeTest {
+// The family emptied, so each test seats the members it needs. Note texts are "Key:" and their
+// arguments, so a note shows which text was written with what.
+class FamilyYearTest : public FamilyTest {
  public:
   void SetUp() override {
-    LifeTest::SetUp();
-    ASSERT_TRUE(Vesk().Create(0, 1, 1));
-    family = &Vesk().Family();
-    year = Vesk().Year();
-    auto& cm = ConfManager::Instance();
-    fixture_rates = cm.CostarRates;
+    FamilyTest::SetUp();
+    fixture_rates = ConfManager::Instance().CostarRates;
     // Wives bear the master's sons and daughters; a son's wife bears grandchildren.
     Relat(3, 9, 10, -1);
     Relat(4, 9, 10, -1);
@@ -52,24 +48,6 @@ class FamilyYearTest : public LifeTest {
     errors.clear();
   }
 
-  static void Text(const std::string& key, const std::string& text) {
-    auto row = std::make_shared<LangInfo>();
-    row->key = key;
-    row->schinese = text;
-    ConfManager::Instance().LangInfos[key] = row;
-  }
-
-  static void Rate(int age, int baby_m, int baby_f, int death, int mate_m, int mate_f) {
-    auto row = std::make_shared<CostarRate>();
-    row->age = age;
-    row->baby_mrate = baby_m;
-    row->baby_frate = baby_f;
-    row->death_rate = death;
-    row->mate_mrate = mate_m;
-    row->mate_frate = mate_f;
-    ConfManager::Instance().CostarRates[age] = row;
-  }
-
   static void Relat(int id, int boy, int girl, int mate) {
     auto& rows = ConfManager::Instance().CostarRelats;
     auto row = std::make_shared<CostarRelat>(*rows.at(id));
@@ -77,32 +55,6 @@ class FamilyYearTest : public LifeTest {
     row->girl = girl;
     row->mate = mate;
     rows[id] = row;
-  }
-
-  // A living member added to the family; men study direction 1 with points and a post that
-  // another year of study does not move out of their band.
-  Member Add(int sex, int age, int relat, int spouse = 0) {
-    auto c = std::make_shared<CostarData>(family);
-    c->sex = sex;
-    c->birth = year - age;
-    c->death = -1;
-    c->relat = relat;
-    c->fchar = 1;
-    c->face = 2;
-    c->trait = -1;
-    c->dirct = sex == 1 ? 1 : -1;
-    c->point = sex == 1 ? 60 : 0;
-    c->post = sex == 1 ? 10201 : -1;
-    c->spouse = spouse;
-    c->fname = "Zhao";
-    c->lname = sex == 1 ? "Ming" : "Hua";
-    EXPECT_TRUE(family->AddCostar(c));
-    return c;
-  }
-
-  void Marry(const Member& a, const Member& b) {
-    a->spouse = b->ident;
-    b->spouse = a->ident;
   }
 
   // The text keys of the notes written so far.
@@ -117,8 +69,6 @@ class FamilyYearTest : public LifeTest {
     return std::any_cast<T>(event_args.at(event).at(name));
   }
 
-  FamilyData* family = nullptr;
-  int year = 0;
   ConfMap<CostarRate> fixture_rates;
 };
 
