@@ -61,6 +61,8 @@ void Print(const SoakReport& r, double seconds) {
     std::printf("  %9lld  %5.1f%%  %s\n", static_cast<long long>(years),
                 r.years ? 100.0 * static_cast<double>(years) / static_cast<double>(r.years) : 0.0,
                 name.c_str());
+  std::printf("\nlives in which a force had fallen by the master's death\n");
+  for (const auto& [name, count] : r.fallen) std::printf("  %5d  %s\n", count, name.c_str());
 }
 
 }  // namespace

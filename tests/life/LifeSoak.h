@@ -46,6 +46,7 @@ struct SoakReport {
   std::vector<std::string> faults;
   std::vector<int> death_ages;                // lives per age band of ten years
   tsl::ordered_map<std::string, int64_t> kinds;  // what happened -> years in which it did
+  tsl::ordered_map<std::string, int> fallen;     // force name -> lives in which it fell
 
   void AddAge(int age) {
     const auto band = static_cast<std::size_t>(age < 0 ? 0 : age / 10);
@@ -96,6 +97,8 @@ class LifeSoak {
         Vesk().NextYear();
         if (Vesk().Master().Death()) {
           report.AddAge(Vesk().Master().Age());
+          for (const auto& [id, f] : Vesk().World().forces)
+            if (f->Death()) ++report.fallen[f->Name()];
         } else {
           ++report.years;
           Count(report);
