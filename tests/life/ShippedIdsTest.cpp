@@ -75,7 +75,8 @@ class RefCheck {
   }
 
   void Props(const tsl::ordered_map<int, int>& map, const std::string& where) {
-    for (const auto& [key, value] : map) Need(PropKey(key), where, "property key " + std::to_string(key));
+    for (const auto& [key, value] : map)
+      Need(PropKey(key), where, "property key " + std::to_string(key));
   }
 
   void Limit(const std::string& lmt, const std::string& where) {
@@ -158,7 +159,8 @@ class RefCheck {
     Names(cm_.MemoryKinds, "memory_kind");
     Names(cm_.GoodsKinds, "goods_kind");
     Names(cm_.MasterDeaths, "master_death");
-    for (const auto& [level, row] : cm_.ForceLevels) Key(row->note, At("force_level", level, "note"));
+    for (const auto& [level, row] : cm_.ForceLevels)
+      Key(row->note, At("force_level", level, "note"));
     for (const auto& [force_lv, rows] : cm_.FamilyLevels)
       for (const auto& [level, row] : rows) Key(row->name, At("family_level", level, "name"));
     for (const auto& [k, inner] : cm_.EstateLevels)
@@ -228,7 +230,8 @@ class RefCheck {
     each(cm_.FigureOprts, "figure_oprt", [](const auto& r) { return r.appear_lmt1; });
     for (const auto& row : cm_.achiveItem) {
       Limits(row->appear_lmt, At("achive_item", row->id, "appear_lmt"));
-      Need(PropKey(row->key), At("achive_item", row->id, "key"), "property key " + std::to_string(row->key));
+      Need(PropKey(row->key), At("achive_item", row->id, "key"),
+           "property key " + std::to_string(row->key));
     }
     for (const auto& [year, list] : cm_.EventHists)
       for (const auto& row : list) {
@@ -256,17 +259,22 @@ class RefCheck {
   void Worlds() {
     for (const auto& [id, row] : cm_.ForceItems) {
       Id(cm_.ForceLevels, row->level, At("force_item", id, "level"), "force level");
-      for (int p : row->init_policy) Id(cm_.PolicyItem1s, p, At("force_item", id, "init_policy"), "policy");
-      for (int r : row->init_region) Id(cm_.RegionItems, r, At("force_item", id, "init_region"), "region");
+      for (int p : row->init_policy)
+        Id(cm_.PolicyItem1s, p, At("force_item", id, "init_policy"), "policy");
+      for (int r : row->init_region)
+        Id(cm_.RegionItems, r, At("force_item", id, "init_region"), "region");
       for (const auto& [f, relat] : row->init_relat)
         Id(cm_.ForceItems, f, At("force_item", id, "init_relat"), "force");
     }
     for (const auto& [level, row] : cm_.ForceLevels) {
-      if (row->up_next > 0) Id(cm_.ForceLevels, row->up_next, At("force_level", level, "up_next"), "force level");
+      if (row->up_next > 0)
+        Id(cm_.ForceLevels, row->up_next, At("force_level", level, "up_next"), "force level");
       for (const auto& [prop, value] : row->up_lmt)
-        Need(prop >= 0 && prop <= 6, At("force_level", level, "up_lmt"), "force property " + std::to_string(prop));
+        Need(prop >= 0 && prop <= 6, At("force_level", level, "up_lmt"),
+             "force property " + std::to_string(prop));
       // Families and signs exist for every force level.
-      Id(cm_.FamilyLevels, level, At("force_level", level, "family levels"), "family levels of level");
+      Id(cm_.FamilyLevels, level, At("force_level", level, "family levels"),
+         "family levels of level");
       Id(cm_.MasterSign1s, level, At("force_level", level, "signs"), "signs of level");
     }
     for (const auto& [id, row] : cm_.PolicyItem1s) {
@@ -285,9 +293,12 @@ class RefCheck {
         if (row->c_force > 0) Id(cm_.ForceItems, row->c_force, where("c_force"), "force");
         if (row->build > 0) Id(cm_.ForceItems, row->build, where("build"), "force");
         if (row->region > 0) Id(cm_.RegionItems, row->region, where("region"), "region");
-        for (int pre : row->pre_lmt) Need(hists.contains(pre), where("pre_lmt"), "event " + std::to_string(pre));
-        for (const auto& [prop, v] : row->m_gain) Need(prop >= 1 && prop <= 6, where("m_gain"), "force property");
-        for (const auto& [prop, v] : row->c_gain) Need(prop >= 1 && prop <= 6, where("c_gain"), "force property");
+        for (int pre : row->pre_lmt)
+          Need(hists.contains(pre), where("pre_lmt"), "event " + std::to_string(pre));
+        for (const auto& [prop, v] : row->m_gain)
+          Need(prop >= 1 && prop <= 6, where("m_gain"), "force property");
+        for (const auto& [prop, v] : row->c_gain)
+          Need(prop >= 1 && prop <= 6, where("c_gain"), "force property");
       }
     for (const auto& [kind, rows] : cm_.FamilyInits)
       for (const auto& row : rows) {
@@ -317,7 +328,8 @@ class RefCheck {
       Id(cm_.MemoryKinds, row->kind, At("memory_item", id, "kind"), "memory kind");
       Need(id / 1000 == row->kind, At("memory_item", id, "id"), "kind x 1000 + number");
     }
-    for (const auto& [id, row] : cm_.GoodsItem1s) Id(cm_.GoodsKinds, row->kind, At("goods_item", id, "kind"), "goods kind");
+    for (const auto& [id, row] : cm_.GoodsItem1s)
+      Id(cm_.GoodsKinds, row->kind, At("goods_item", id, "kind"), "goods kind");
     for (const auto& [level, signs] : cm_.MasterSign1s) {
       Id(cm_.ForceLevels, level, At("master_sign", level, "force_lv"), "force level");
       for (const auto& [id, row] : signs)
@@ -337,10 +349,12 @@ class RefCheck {
       Id(cm_.CareerLevels, row->level % 100, where, "career level");
       const int dirct = row->level / 100;
       Need(dirct == 4 || dirct == 5, where, "direction " + std::to_string(dirct));
-      Need(id / 100 == row->level, At("career_item", id, "id"), "direction x 10000 + level x 100 + n");
+      Need(id / 100 == row->level, At("career_item", id, "id"),
+           "direction x 10000 + level x 100 + n");
     }
     for (const auto& [level, row] : cm_.CareerLevels)
-      if (row->up_next > 0) Id(cm_.CareerLevels, row->up_next, At("career_level", level, "up_next"), "career level");
+      if (row->up_next > 0)
+        Id(cm_.CareerLevels, row->up_next, At("career_level", level, "up_next"), "career level");
     for (const auto& [id, row] : cm_.CareerTask1s)
       Id(cm_.CareerItem1s, row->post, At("career_task", id, "post"), "post");
     for (const auto& [dirct, works] : cm_.StudyWorks)
@@ -360,7 +374,8 @@ class RefCheck {
   void Events() {
     for (const auto& [event, list] : cm_.EventOprts) {
       Need(AnyEvent(event), "event_oprt event_id", "event " + std::to_string(event));
-      for (const auto& row : list) Need(cm_.EventBacks.contains(row->id), At("event_oprt", row->id, "id"), "outcomes");
+      for (const auto& row : list)
+        Need(cm_.EventBacks.contains(row->id), At("event_oprt", row->id, "id"), "outcomes");
     }
     tsl::ordered_set<int> oprts;
     for (const auto& [event, list] : cm_.EventOprts)
@@ -370,12 +385,16 @@ class RefCheck {
       for (const auto& row : list) {
         for (const auto& [next, weight] : row->next)
           Need(AnyEvent(next), At("event_back", oprt, "next"), "event " + std::to_string(next));
-        if (row->goods > 0) Id(cm_.GoodsItem1s, row->goods, At("event_back", oprt, "goods"), "goods");
-        if (row->clevel > 0) Id(cm_.CareerLevels, row->clevel, At("event_back", oprt, "clevel"), "career level");
+        if (row->goods > 0)
+          Id(cm_.GoodsItem1s, row->goods, At("event_back", oprt, "goods"), "goods");
+        if (row->clevel > 0)
+          Id(cm_.CareerLevels, row->clevel, At("event_back", oprt, "clevel"), "career level");
       }
     }
-    for (const auto& [id, row] : cm_.EventWork1s) Id(cm_.WorkItems, row->work_id, At("event_work", id, "work_id"), "work");
-    for (const auto& [id, row] : cm_.EventStudy1s) Id(cm_.StudyItems, row->study_id, At("event_study", id, "study_id"), "study");
+    for (const auto& [id, row] : cm_.EventWork1s)
+      Id(cm_.WorkItems, row->work_id, At("event_work", id, "work_id"), "work");
+    for (const auto& [id, row] : cm_.EventStudy1s)
+      Id(cm_.StudyItems, row->study_id, At("event_study", id, "study_id"), "study");
     for (const auto& [id, row] : cm_.EventActvty1s)
       Id(cm_.ActvtyItems, row->actvty_id, At("event_actvty", id, "actvty_id"), "activity");
   }
