@@ -733,6 +733,7 @@ struct MasterData::Office {
   const char* label;
   const char* score_label;
 };
+
 namespace {
 // value x (1 + rate / 10000) in single precision, truncated toward zero.
 int RateOf(int value, int rate) {
@@ -749,14 +750,26 @@ void MasterData::OfficeGain() {
 }
 
 void MasterData::Office1Gain(int post) {
-  static constexpr Office civil{MasterPropType::Study4, 10008,         8,
-                                MasterPropType::Cscore, "Office1Desc", "CscoreDesc"};
+  static constexpr Office civil{
+      .ability = MasterPropType::Study4,
+      .rate_key = 10008,
+      .flat_key = 8,
+      .score = MasterPropType::Cscore,
+      .label = "Office1Desc",
+      .score_label = "CscoreDesc",
+  };
   OfficeIncome(post, civil);
 }
 
 void MasterData::Office2Gain(int post) {
-  static constexpr Office military{MasterPropType::Study5, 10009,         9,
-                                   MasterPropType::Mscore, "Office2Desc", "MscoreDesc"};
+  static constexpr Office military{
+      .ability = MasterPropType::Study5,
+      .rate_key = 10009,
+      .flat_key = 9,
+      .score = MasterPropType::Mscore,
+      .label = "Office2Desc",
+      .score_label = "MscoreDesc",
+  };
   OfficeIncome(post, military);
 }
 
@@ -803,7 +816,8 @@ void MasterData::UpdEstate(int id, int level) {
 }
 
 std::string MasterData::EstateDesc(const EstateItem& conf) const {
-  const auto& level = C::Row2(C::M().EstateLevels, conf.id, GetProp(300 + conf.id), "EstateLevels");
+  const auto& level =
+      C::Row2(C::M().EstateLevels, conf.id, C::Find(estates, conf.id), "EstateLevels");
   std::string out = C::Label("FlevelDesc") + ": " + C::Text(level->name) + "\n";
   if (!conf.desc.empty()) out += C::Mark(C::Text(conf.desc)) + "\n";
   return out;
