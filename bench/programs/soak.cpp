@@ -5,13 +5,13 @@
 //
 //   build/soak [lives=1000] [first seed=1]
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -55,12 +55,15 @@ void Print(const SoakReport& r, double seconds) {
     if (r.death_ages[band] > 0)
       std::printf("  %3zu-%-3zu      %5d\n", band * 10, band * 10 + 9, r.death_ages[band]);
   std::vector<std::pair<std::string, int64_t>> kinds(r.kinds.begin(), r.kinds.end());
-  std::sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::sort(kinds.begin(), kinds.end(),
+            [](const auto& a, const auto& b) { return a.second > b.second; });
   std::printf("\nyears with      share  kind\n");
   for (const auto& [name, years] : kinds)
     std::printf("  %9lld  %5.1f%%  %s\n", static_cast<long long>(years),
                 r.years ? 100.0 * static_cast<double>(years) / static_cast<double>(r.years) : 0.0,
                 name.c_str());
+  std::printf("\nlives in which a force had fallen by the master's death\n");
+  for (const auto& [name, count] : r.fallen) std::printf("  %5d  %s\n", count, name.c_str());
 }
 
 }  // namespace

@@ -183,7 +183,8 @@ std::string DescribeTool::GetSignDesc(const MasterSign& conf) {
 
 std::string DescribeTool::GetPolicyDesc(const PolicyItem& conf) {
   const auto& cm = C::M();
-  std::string out = Line("KindDesc", C::Text(C::Row(cm.PolicyKinds, conf.kind, "PolicyKinds")->name));
+  std::string out =
+      Line("KindDesc", C::Text(C::Row(cm.PolicyKinds, conf.kind, "PolicyKinds")->name));
   if (!conf.handle_lmt.empty()) out += Line("LimitDesc", GetLmtDesc(conf.handle_lmt));
   if (!conf.mutex.empty()) {
     std::string names;
@@ -202,8 +203,7 @@ std::string DescribeTool::GetFigureDesc(const FigureItem& conf) {
   out += Line("CharDesc", FigureTool::Char(conf));
   if (const auto trait = VeskTool::GetTraitName(conf.trait); !trait.empty())
     out += Line("TraitDesc", trait);
-  if (conf.sex > 0 && !conf.vict_cond.empty())
-    out += Line("VictDesc", GetLmtDesc(conf.vict_cond));
+  if (conf.sex > 0 && !conf.vict_cond.empty()) out += Line("VictDesc", GetLmtDesc(conf.vict_cond));
   if (conf.sex == 0) {
     if (!conf.wife_cond.empty()) out += Line("MakeWife", GetLmtDesc(conf.wife_cond));
     if (!conf.lover_cond.empty()) out += Line("MakeLover", GetLmtDesc(conf.lover_cond));
@@ -221,7 +221,8 @@ std::string DescribeTool::GetGoodsDesc(const GoodsItem& conf) {
   return Line("KindDesc", C::Text(kind->name)) + C::Mark(C::Text(conf.desc)) + "\n";
 }
 
-std::string DescribeTool::GetInfoDesc(const std::string& info, const std::vector<std::string>& args) {
+std::string DescribeTool::GetInfoDesc(const std::string& info,
+                                      const std::vector<std::string>& args) {
   std::string a[5];
   for (std::size_t i = 0; i < 5 && i < args.size(); ++i) a[i] = C::Text(args[i]);
   return C::Format(C::Text(info), {a[0], a[1], a[2], a[3], a[4]});

@@ -2,6 +2,7 @@
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
 
+#include "config/ActvtyCalc.h"
 #include "life/DescribeTool.h"
 #include "life/EventArgs.h"
 #include "life/FamilyData.h"
@@ -11,7 +12,6 @@
 #include "life/VeskData.h"
 #include "life/VeskTool.h"
 #include "life/WorldData.h"
-#include "config/ActvtyCalc.h"
 
 namespace tess::data {
 

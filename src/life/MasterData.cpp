@@ -10,15 +10,15 @@
 #include "life/DataManager.h"
 #include "life/DescribeTool.h"
 #include "life/EventArgs.h"
-#include "life/FamilyPropType.h"
-#include "life/ForcePropType.h"
-#include "life/MasterSignType.h"
 #include "life/FamilyData.h"
+#include "life/FamilyPropType.h"
 #include "life/FigureTool.h"
 #include "life/ForceData.h"
+#include "life/ForcePropType.h"
 #include "life/LifeConf.h"
 #include "life/LifeLog.h"
 #include "life/LifeMath.h"
+#include "life/MasterSignType.h"
 #include "life/RecordData.h"
 #include "life/RelatType.h"
 #include "life/SpaceData.h"
@@ -501,7 +501,9 @@ void Count(IntMap& counts, int id) {
 }
 
 // A memory with a year limit can no longer come by chance once that year has passed.
-bool InTime(const MemoryItem& conf, int year) { return !(conf.year_lmt > 0 && conf.year_lmt < year); }
+bool InTime(const MemoryItem& conf, int year) {
+  return !(conf.year_lmt > 0 && conf.year_lmt < year);
+}
 
 EventArgs IdArgs(int id) {
   EventArgs args;
@@ -541,7 +543,8 @@ void MasterData::AddMemory(const MemoryItem& conf) {
   Change();
   DataManager::Instance().StoryData().AddMemory(conf.id);
   OnPropNotify.Raise(MasterPropType::ProbeMemoryCnt);
-  if (const auto desc = DescribeTool::GetGainDesc(conf.gain); !desc.empty()) Life().DoTipNotify(desc);
+  if (const auto desc = DescribeTool::GetGainDesc(conf.gain); !desc.empty())
+    Life().DoTipNotify(desc);
 }
 
 void MasterData::AddStudy(int id) {
@@ -661,16 +664,16 @@ std::shared_ptr<CostarData> MasterData::RandomBeauty() {
   const auto& cm = C::M();
   auto& family = GetFamily();
   const int age = CommonTool::Random(
-      C::Int("LegalAdultAge"),
-      std::min(C::Int("FemaleMarryLmt"), Age() + C::Int("FemaleThenAge")));
+      C::Int("LegalAdultAge"), std::min(C::Int("FemaleMarryLmt"), Age() + C::Int("FemaleThenAge")));
   const int min_face =
       C::Row2(cm.FamilyLevels, ForceLevel(), family.level, "FamilyLevels")->min_face;
   auto b = std::make_shared<CostarData>(&family);
   b->dirct = -1;
   b->birth = Life().Year() - age;
   b->death = -1;
-  const auto face = C::PickValue(
-      cm.FigureFaces, [min_face](const auto& row) { return row->level >= min_face ? row->weight : 0; });
+  const auto face = C::PickValue(cm.FigureFaces, [min_face](const auto& row) {
+    return row->level >= min_face ? row->weight : 0;
+  });
   b->face = face ? face->level : 0;
   const auto fchar = C::PickValue(cm.FigureChars, [](const auto& row) { return row->weight; });
   b->fchar = fchar ? fchar->level : 0;
@@ -730,11 +733,11 @@ struct MasterData::Office {
   const char* label;
   const char* score_label;
 };
+
 namespace {
 // value x (1 + rate / 10000) in single precision, truncated toward zero.
 int RateOf(int value, int rate) {
-  return LifeMath::Trunc(static_cast<float>(value) *
-                         (1.0f + static_cast<float>(rate) / 10000.0f));
+  return LifeMath::Trunc(static_cast<float>(value) * (1.0f + static_cast<float>(rate) / 10000.0f));
 }
 }  // namespace
 
@@ -747,14 +750,26 @@ void MasterData::OfficeGain() {
 }
 
 void MasterData::Office1Gain(int post) {
-  static constexpr Office civil{MasterPropType::Study4, 10008, 8, MasterPropType::Cscore,
-                                "Office1Desc", "CscoreDesc"};
+  static constexpr Office civil{
+      .ability = MasterPropType::Study4,
+      .rate_key = 10008,
+      .flat_key = 8,
+      .score = MasterPropType::Cscore,
+      .label = "Office1Desc",
+      .score_label = "CscoreDesc",
+  };
   OfficeIncome(post, civil);
 }
 
 void MasterData::Office2Gain(int post) {
-  static constexpr Office military{MasterPropType::Study5, 10009, 9, MasterPropType::Mscore,
-                                   "Office2Desc", "MscoreDesc"};
+  static constexpr Office military{
+      .ability = MasterPropType::Study5,
+      .rate_key = 10009,
+      .flat_key = 9,
+      .score = MasterPropType::Mscore,
+      .label = "Office2Desc",
+      .score_label = "MscoreDesc",
+  };
   OfficeIncome(post, military);
 }
 
@@ -767,7 +782,8 @@ void MasterData::OfficeIncome(int post, const Office& office) {
   const int flat = Life().GetBuff(office.flat_key);
   const int gain = LifeMath::Saturate(static_cast<int64_t>(flat) + RateOf(ability, rate));
   ChgProp(P(office.score), gain);
-  std::string note = C::Text(office.label) + ": " + C::Text("CareerWage") + "+" + std::to_string(wage);
+  std::string note =
+      C::Text(office.label) + ": " + C::Text("CareerWage") + "+" + std::to_string(wage);
   if (gain != 0) note += "  " + C::Text(office.score_label) + "+" + std::to_string(gain);
   Life().DoNoteNotify(note);
 }
@@ -800,7 +816,8 @@ void MasterData::UpdEstate(int id, int level) {
 }
 
 std::string MasterData::EstateDesc(const EstateItem& conf) const {
-  const auto& level = C::Row2(C::M().EstateLevels, conf.id, GetProp(300 + conf.id), "EstateLevels");
+  const auto& level =
+      C::Row2(C::M().EstateLevels, conf.id, C::Find(estates, conf.id), "EstateLevels");
   std::string out = C::Label("FlevelDesc") + ": " + C::Text(level->name) + "\n";
   if (!conf.desc.empty()) out += C::Mark(C::Text(conf.desc)) + "\n";
   return out;
@@ -813,8 +830,8 @@ IntMap MasterData::EstateGain(int id) const {
 
 IntMap MasterData::EstateGain(int id, int level) const {
   const auto& row = C::Row2(C::M().EstateLevels, id, level, "EstateLevels");
-  const int rate = LifeMath::Saturate(static_cast<int64_t>(Life().GetBuff(10300)) +
-                                      Life().GetBuff(10300 + id));
+  const int rate =
+      LifeMath::Saturate(static_cast<int64_t>(Life().GetBuff(10300)) + Life().GetBuff(10300 + id));
   IntMap gain;
   gain[row->gain_key] = RateOf(row->gain_value, rate);
   return gain;
@@ -861,9 +878,13 @@ void MasterData::DoLeader(const std::shared_ptr<ForceData>& force) {
   ResetRank(ruler->id);
 }
 
-void MasterData::DoMovein(const std::shared_ptr<ForceData>& force) { JoinForce(force, "MasterMoveinNote"); }
+void MasterData::DoMovein(const std::shared_ptr<ForceData>& force) {
+  JoinForce(force, "MasterMoveinNote");
+}
 
-void MasterData::DoMerge(const std::shared_ptr<ForceData>& force) { JoinForce(force, "MasterMergeNote"); }
+void MasterData::DoMerge(const std::shared_ptr<ForceData>& force) {
+  JoinForce(force, "MasterMergeNote");
+}
 
 // Both rows are looked up before anything changes, so a table fault leaves the master as it was.
 void MasterData::JoinForce(const std::shared_ptr<ForceData>& force, const char* note_key) {
@@ -896,7 +917,8 @@ std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& name, const
   auto& world = Life().World();
   auto made = std::make_shared<ForceData>(&world);
   world.AddForce(made);
-  if (world.GetForce(made->ident) != made) throw std::runtime_error("BuildForce: no force ident left");
+  if (world.GetForce(made->ident) != made)
+    throw std::runtime_error("BuildForce: no force ident left");
   made->level = C::Int("ForceInitLevel");
   made->icon = C::Str("ForceDefaultIcon");
   made->fname = fname;
@@ -932,17 +954,21 @@ std::shared_ptr<ForceData> MasterData::BuildForce(const std::string& name, const
 
 IntMap MasterData::FightGain() const {
   const int study = GetProp(MasterPropType::Study5);
-  const int half = C::Row(C::M().MasterProps, P(MasterPropType::Study5), "MasterProps")->max_value / 2;
+  const int half =
+      C::Row(C::M().MasterProps, P(MasterPropType::Study5), "MasterProps")->max_value / 2;
   IntMap gain;
   gain[P(MasterPropType::Mscore)] = study;
-  gain[P(MasterPropType::Merit)] = std::max(0, LifeMath::Saturate(static_cast<int64_t>(study) - half));
+  gain[P(MasterPropType::Merit)] =
+      std::max(0, LifeMath::Saturate(static_cast<int64_t>(study) - half));
   return gain;
 }
 
 int MasterData::FightDeath() const {
-  const int half = C::Row(C::M().MasterProps, P(MasterPropType::Study3), "MasterProps")->max_value / 2;
+  const int half =
+      C::Row(C::M().MasterProps, P(MasterPropType::Study3), "MasterProps")->max_value / 2;
   if (half == 0) return 0;
-  const int64_t missing = std::max<int64_t>(0, static_cast<int64_t>(half) - GetProp(MasterPropType::Study3));
+  const int64_t missing =
+      std::max<int64_t>(0, static_cast<int64_t>(half) - GetProp(MasterPropType::Study3));
   return LifeMath::Saturate(missing * 100 / 10 / half);
 }
 

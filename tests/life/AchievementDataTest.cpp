@@ -17,14 +17,15 @@ class AchievementDataTest : public LifeTest {
   void SetUp() override {
     LifeTest::SetUp();
     auto& list = ConfManager::Instance().achiveItem;
-    list.push_back(Row(7, R"(["3#2#0"])", 5));     // holds from the start
-    list.push_back(Row(8, R"(["3#1#1000"])", 50));  // out of reach
+    list.push_back(Row(7, R"(["3#2#0"])", 5));            // holds from the start
+    list.push_back(Row(8, R"(["3#1#1000"])", 50));        // out of reach
     list.push_back(Row(9, R"(["3#2#0", "4#2#0"])", 11));  // a second tier that also holds
     ASSERT_TRUE(Vesk().Create(0, 1, 1));
   }
   static std::shared_ptr<const AchiveItem> Row(int id, const std::string& lmt, int coin) {
-    return MakeRow<AchiveItem>(R"({"id": )" + std::to_string(id) + R"(, "kind": 1, "appear_lmt": )" +
-                               lmt + R"(, "coin": )" + std::to_string(coin) + "}");
+    return MakeRow<AchiveItem>(R"({"id": )" + std::to_string(id) +
+                               R"(, "kind": 1, "appear_lmt": )" + lmt + R"(, "coin": )" +
+                               std::to_string(coin) + "}");
   }
   static int Coin() { return DataManager::Instance().SpaceData().Coin(); }
 };

@@ -25,12 +25,24 @@ class DescribeToolTest : public LifeTest {
 };
 
 TEST(DescribeUnitTest, NumbersWithUnits) {
-  const std::pair<int64_t, const char*> cases[] = {
-      {0, "0"},           {9999, "9999"},        {10000, "1万"},         {10099, "1万"},
-      {10100, "1.01万"},  {10500, "1.05万"},     {12000, "1.2万"},       {12345, "1.23万"},
-      {19990, "1.99万"},  {99999999, "9999.99万"}, {100000000, "1亿"},   {100999999, "1亿"},
-      {105000000, "1.05亿"}, {120000000, "1.2亿"}, {123456789, "1.23亿"}, {-12345, "-1.23万"},
-      {-5, "-5"},         {900000000000LL, "9000亿"}};
+  const std::pair<int64_t, const char*> cases[] = {{0, "0"},
+                                                   {9999, "9999"},
+                                                   {10000, "1万"},
+                                                   {10099, "1万"},
+                                                   {10100, "1.01万"},
+                                                   {10500, "1.05万"},
+                                                   {12000, "1.2万"},
+                                                   {12345, "1.23万"},
+                                                   {19990, "1.99万"},
+                                                   {99999999, "9999.99万"},
+                                                   {100000000, "1亿"},
+                                                   {100999999, "1亿"},
+                                                   {105000000, "1.05亿"},
+                                                   {120000000, "1.2亿"},
+                                                   {123456789, "1.23亿"},
+                                                   {-12345, "-1.23万"},
+                                                   {-5, "-5"},
+                                                   {900000000000LL, "9000亿"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(D::ValueAddUnit(value), text) << value;
   EXPECT_EQ(D::ValueAddUnit(INT64_MIN).substr(0, 2), "-9");
 }
@@ -104,7 +116,8 @@ TEST_F(DescribeToolTest, Figures) {
   const auto none = MakeRow<FigureItem>(
       R"({"id": 3, "desc": "FD", "sex": -1, "birth": 1, "face": 1, "fchar": 1, "trait": 0,
           "vict_cond": ["3#2#9"], "wife_cond": ["3#2#1"]})");
-  EXPECT_EQ(D::GetFigureDesc(*none), "<BirthDesc>: 1\n<FaceDesc>: FaceF1\n<CharDesc>: CharF1\n<FD>\n");
+  EXPECT_EQ(D::GetFigureDesc(*none),
+            "<BirthDesc>: 1\n<FaceDesc>: FaceF1\n<CharDesc>: CharF1\n<FD>\n");
 }
 
 TEST_F(DescribeToolTest, InfoWithArguments) {

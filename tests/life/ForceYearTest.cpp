@@ -16,9 +16,7 @@ namespace {
 
 using Force = std::shared_ptr<ForceData>;
 
-Force Arg(const EventArgs& args, const char* name) {
-  return std::any_cast<Force>(args.at(name));
-}
+Force Arg(const EventArgs& args, const char* name) { return std::any_cast<Force>(args.at(name)); }
 
 class ForceYearTest : public LifeTest {
  protected:
@@ -32,8 +30,8 @@ class ForceYearTest : public LifeTest {
     f3 = std::make_shared<ForceData>(world);
     f3->Init(*cm.ForceItems.at(3));
     world->forces[3] = f3;
-    cm.LangInfos["FLN"] = MakeRow<LangInfo>(
-        R"({"key": "FLN", "schinese": "{1} rose from {0}", "tchinese": ""})");
+    cm.LangInfos["FLN"] =
+        MakeRow<LangInfo>(R"({"key": "FLN", "schinese": "{1} rose from {0}", "tchinese": ""})");
     cm.LangInfos["ForceFightNote"] = MakeRow<LangInfo>(
         R"({"key": "ForceFightNote", "schinese": "{0} {1} vs {2} {3}: {4}", "tchinese": ""})");
     for (int branch : {-4, -3, -2, -1, 1, 2, 3, 4})
@@ -118,7 +116,7 @@ TEST_F(ForceYearTest, ARulersDeathIsRolledOnlyForAPrinceOrCrownPrince) {
     const char* event;
   };
   const Case cases[] = {{501, 29, "LeaderDeath1"}, {501, 30, nullptr}, {502, 59, "LeaderDeath2"},
-                        {502, 60, nullptr},         {1, 0, nullptr},    {503, 0, nullptr}};
+                        {502, 60, nullptr},        {1, 0, nullptr},    {503, 0, nullptr}};
   for (const auto& c : cases) {
     Vesk().Master().props[11] = c.sign;
     Script({c.roll});

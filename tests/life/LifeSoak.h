@@ -44,8 +44,9 @@ struct SoakReport {
   int64_t years = 0;
   int64_t reloads = 0;
   std::vector<std::string> faults;
-  std::vector<int> death_ages;                // lives per age band of ten years
+  std::vector<int> death_ages;                   // lives per age band of ten years
   tsl::ordered_map<std::string, int64_t> kinds;  // what happened -> years in which it did
+  tsl::ordered_map<std::string, int> fallen;     // force name -> lives in which it fell
 
   void AddAge(int age) {
     const auto band = static_cast<std::size_t>(age < 0 ? 0 : age / 10);
@@ -96,6 +97,8 @@ class LifeSoak {
         Vesk().NextYear();
         if (Vesk().Master().Death()) {
           report.AddAge(Vesk().Master().Age());
+          for (const auto& [id, f] : Vesk().World().forces)
+            if (f->Death()) ++report.fallen[f->Name()];
         } else {
           ++report.years;
           Count(report);
@@ -144,7 +147,8 @@ class LifeSoak {
 
   void Subscribe() {
     auto& v = Vesk();
-    v.OnEventNotify.Add([this](const std::string& name, const EventArgs&) { year_events_.insert(name); });
+    v.OnEventNotify.Add(
+        [this](const std::string& name, const EventArgs&) { year_events_.insert(name); });
     v.OnNoteNotify.Add([this](const std::string& note) {
       ++year_notes_;
       if (!war_mark_.empty() && note.find(war_mark_) != std::string::npos) ++year_wars_;
@@ -192,7 +196,8 @@ class LifeSoak {
       const auto it = cm.MasterProps.find(prop);
       if (it == cm.MasterProps.end()) continue;
       if (value < it->second->min_value || value > it->second->max_value)
-        Fault(report, where, "master property " + std::to_string(prop) + " = " + std::to_string(value));
+        Fault(report, where,
+              "master property " + std::to_string(prop) + " = " + std::to_string(value));
     }
     CheckFamily(where, report);
     CheckWorld(where, report);
@@ -206,12 +211,15 @@ class LifeSoak {
         Fault(report, where, who + " is not filed under its ident");
         continue;
       }
-      if (m->relat < 1 || m->relat > 16) Fault(report, where, who + " relation " + std::to_string(m->relat));
+      if (m->relat < 1 || m->relat > 16)
+        Fault(report, where, who + " relation " + std::to_string(m->relat));
       if (m->baby != 0 && (m->baby != 1 || m->sex == 1)) Fault(report, where, who + " baby");
       if (m->spouse > 0) {
         const auto partner = family.GetCostar(m->spouse);
-        if (!partner) Fault(report, where, who + " married to a missing member");
-        else if (partner->spouse != id) Fault(report, where, who + " married one way only");
+        if (!partner)
+          Fault(report, where, who + " married to a missing member");
+        else if (partner->spouse != id)
+          Fault(report, where, who + " married one way only");
       }
     }
   }
@@ -227,7 +235,8 @@ class LifeSoak {
         continue;
       }
       if (f->Death()) continue;
-      if (!cm.ForceLevels.contains(f->level)) Fault(report, where, what + " level " + std::to_string(f->level));
+      if (!cm.ForceLevels.contains(f->level))
+        Fault(report, where, what + " level " + std::to_string(f->level));
       for (int prop = 2; prop <= 6; ++prop) {
         const auto row = cm.ForceProps.find(prop);
         if (row == cm.ForceProps.end()) continue;
@@ -235,13 +244,15 @@ class LifeSoak {
         // Population, economy and power may pass their maximum after a war until the next change.
         const bool over = prop >= 5 && value > row->second->max_value;
         if (value < row->second->min_value || over)
-          Fault(report, where, what + " property " + std::to_string(prop) + " = " + std::to_string(value));
+          Fault(report, where,
+                what + " property " + std::to_string(prop) + " = " + std::to_string(value));
       }
       for (const auto& [region, mark] : f->regions) {
         const auto [it, fresh] = holders.insert({region, id});
         if (!fresh)
-          Fault(report, where, "region " + std::to_string(region) + " held by " +
-                                   std::to_string(it->second) + " and " + std::to_string(id));
+          Fault(report, where,
+                "region " + std::to_string(region) + " held by " + std::to_string(it->second) +
+                    " and " + std::to_string(id));
         if (mark == 1) {
           const auto taker = world.regions.find(region);
           if (taker == world.regions.end() || taker->second != id)

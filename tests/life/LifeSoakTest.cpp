@@ -20,7 +20,8 @@ TEST_F(LifeSoakTest, LivesOfTheDefaultStoryHoldTogether) {
   soak::SoakReport report;
   std::vector<std::pair<int, uint64_t>> lives;
   uint64_t seed = 7;
-  for (const auto& [born, row] : cm.StoryBorns.at(1)) lives.emplace_back(born, soak.Play(seed++, born, true, report));
+  for (const auto& [born, row] : cm.StoryBorns.at(1))
+    lives.emplace_back(born, soak.Play(seed++, born, true, report));
   for (const auto& f : report.faults) ADD_FAILURE() << f;
   EXPECT_EQ(report.lives, static_cast<int>(lives.size()));
   EXPECT_GT(report.reloads, 0);

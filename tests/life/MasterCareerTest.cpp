@@ -123,8 +123,8 @@ TEST_F(MasterCareerTest, EstatesSumTheirIncomeByKeyUnderTheRateBuffs) {
     int one;
     int income;
   };
-  for (const Case c : {Case{-10000, 0, 0}, Case{-15000, 0, -10}, Case{0, 5000, 30},
-                       Case{2500, 2500, 30}}) {
+  for (const Case c :
+       {Case{-10000, 0, 0}, Case{-15000, 0, -10}, Case{0, 5000, 30}, Case{2500, 2500, 30}}) {
     own->buffs[10300] = c.all - base;
     own->buffs[10301] = c.one;
     EXPECT_EQ(m->EstateGain(1), (IntMap{{2, c.income}})) << c.all << " " << c.one;

@@ -197,8 +197,8 @@ TEST_F(MasterCompanyTest, MeetingAFigureAgainStartsItsRelationAfresh) {
   EXPECT_TRUE(Vesk().Record().figures.contains(90002));
   EXPECT_TRUE(DataManager::Instance().StoryData().Figures().contains(90002));
   EXPECT_EQ(m->GetProp(MasterPropType::FigureCnt), 1);
-  EXPECT_EQ(seen, (std::vector<MasterPropType>{MasterPropType::FigureCnt,
-                                               MasterPropType::FigureCnt}));
+  EXPECT_EQ(seen,
+            (std::vector<MasterPropType>{MasterPropType::FigureCnt, MasterPropType::FigureCnt}));
 }
 
 TEST_F(MasterCompanyTest, AFigureBecomesAFollowerOrJoinsTheFamily) {

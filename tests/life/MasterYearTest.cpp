@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 
 #include "foundation/RandomSource.h"
 #include "life/CostarData.h"
@@ -111,6 +112,52 @@ TEST_F(MasterYearTest, TheYearRefillsEnergyAndNotifiesAgeThenEnergy) {
   EXPECT_EQ(seen[seen.size() - 2], MasterPropType::Age);
   EXPECT_EQ(seen.back(), MasterPropType::Energy);
   EXPECT_EQ(m->GetProp(3), 2 + 4);  // the sign's and memory 3005's yearly repute
+}
+
+// One master's year at a time, each set up as a row, with the game events the year must raise.
+TEST_F(MasterYearTest, ScriptedYearsRaiseTheirEvents) {
+  struct Year {
+    const char* what;
+    std::function<void(MasterData&)> setup;
+    std::vector<std::string> events;
+  };
+  const int year = Vesk().Year();
+  const std::vector<Year> years = {
+      {"a quiet year", [](MasterData&) {}, {}},
+      {"a follower past every age row", [](MasterData& m) { m.lowers = {90003}; }, {"LowerDeath"}},
+      {"a follower whose death is put off to next year",
+       [year](MasterData& m) {
+         m.lowers = {90003};
+         m.lowerds[90003] = year + 1;
+       },
+       {}},
+      {"office income reaching the promotion cost",
+       [](MasterData& m) {
+         m.props[10] = 40105;  // career level 1: promotion at 100
+         m.props[8] = 95;
+         m.props[104] = 10;
+       },
+       {"PostUpgrade"}},
+      {"a military post earns no civil promotion",
+       [](MasterData& m) {
+         m.props[10] = 50105;
+         m.props[8] = 95;
+         m.props[9] = 0;
+         m.props[104] = 10;
+       },
+       {}},
+  };
+  for (const auto& y : years) {
+    SCOPED_TRACE(y.what);
+    m->lowers.clear();
+    m->lowerds.clear();
+    m->props[10] = 0;
+    m->props[8] = 0;
+    y.setup(*m);
+    TakeEvents();
+    m->NextYear();
+    EXPECT_EQ(TakeEvents(), y.events);
+  }
 }
 
 }  // namespace
