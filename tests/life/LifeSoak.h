@@ -162,6 +162,7 @@ class LifeSoak {
     year_wars_ = 0;
     levels_.clear();
     standing_.clear();
+    granted_ = Vesk().Achievement().reward.size();
     for (const auto& [id, f] : Vesk().World().forces) {
       levels_[id] = f->level;
       if (!f->Death()) standing_.insert(id);
@@ -178,6 +179,7 @@ class LifeSoak {
       if (standing_.contains(id) && f->Death()) fell = true;
     }
     if (rose) ++report.kinds["(force rose a level)"];
+    if (Vesk().Achievement().reward.size() > granted_) ++report.kinds["(achievement granted)"];
     if (fell) ++report.kinds["(force fell)"];
     // The year's own note is always written; anything beyond it is something that happened.
     if (year_events_.empty() && year_notes_ <= 1) ++report.kinds["(nothing happened)"];
@@ -271,6 +273,7 @@ class LifeSoak {
   int year_wars_ = 0;
   tsl::ordered_map<int, int> levels_;
   tsl::ordered_set<int> standing_;
+  std::size_t granted_ = 0;
 };
 
 }  // namespace tess::data::soak

@@ -399,13 +399,14 @@ class RefCheck {
       Id(cm_.ActvtyItems, row->actvty_id, At("event_actvty", id, "actvty_id"), "activity");
   }
 
+  // The popups of the model's events and of the story flows of the throne, succession and war.
   void Templates() {
-    tsl::ordered_set<int> actvtys{51, 52, 53};
-    for (const auto& [id, row] : cm_.ActvtyItems) actvtys.insert(id);
-    for (int id : actvtys) {
-      const std::string key = "Actvty" + std::to_string(id) + "Oprt";
-      Need(cm_.FormInfos.contains(key), "activity " + std::to_string(id), "popup template " + key);
-    }
+    for (const char* key :
+         {"MasterStart", "MasterDeath", "SignUpgrade", "PostAppoint", "PostUpgrade", "MemoryWake",
+          "FamilyBorn", "FamilyMateF", "FamilyMateM", "FamilyDeath", "LowerDeath", "ForceDeath",
+          "ForceInherit", "ForceFight1", "ForceFight2", "LeaderDeath1", "LeaderDeath2",
+          "FuncNotOpen", "Actvty51Oprt", "Actvty52Oprt", "Actvty53Oprt"})
+      Need(cm_.FormInfos.contains(key), "popup templates", key);
   }
 
   const ConfManager& cm_;
