@@ -221,6 +221,16 @@ TEST_F(FamilyYearTable, EventsAndNotesOfOneYear) {
        },
        {},
        {"CostarPostNote"}},
+      {"every step runs whatever the steps before it found",
+       [](FamilyYearTable& t) {
+         t.Man(60, 1)->death = t.year;
+         const auto son = t.Man(20, 9);
+         son->point = 49.5f;
+         son->post = 10101;
+         t.Add(0, 24, 3, -1)->baby = 1;
+       },
+       {"FamilyBorn"},
+       {"CostarDeathNote", "CostarPostNote", "Birth"}},
       {"members are visited in the family's order",
        [](FamilyYearTable& t) {
          Rate(20, 0, 0, 10000, 10000, 10000);
