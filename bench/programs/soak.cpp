@@ -3,7 +3,10 @@
 // each kind of event. Any error, broken invariant, failed reload or unrepeatable life is listed
 // and makes the exit status 1.
 //
-//   build/soak [lives=1000] [first seed=1]
+//   build/soak [lives=1000] [first seed=1] [--history]
+//
+// With --history the year's historical events are applied after each turn, as their popup does
+// when the player reads it; without it the world moves by its forces alone.
 
 #include <unistd.h>
 #include <algorithm>
@@ -69,8 +72,17 @@ void Print(const SoakReport& r, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int lives = argc > 1 ? std::atoi(argv[1]) : 1000;
-  const uint64_t first = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  std::vector<std::string> numbers;
+  bool history = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--history")
+      history = true;
+    else
+      numbers.push_back(arg);
+  }
+  const int lives = numbers.size() > 0 ? std::atoi(numbers[0].c_str()) : 1000;
+  const uint64_t first = numbers.size() > 1 ? std::strtoull(numbers[1].c_str(), nullptr, 10) : 1;
   Folder folder;
   engine::Log::SetQuiet(true);
   auto& conf = ConfManager::Instance();
@@ -88,6 +100,7 @@ int main(int argc, char** argv) {
   }
 
   LifeSoak soak(slot);
+  soak.SetHistory(history);
   SoakReport report;
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::pair<uint64_t, uint64_t>> digests;  // seed -> digest of every 50th life

@@ -95,6 +95,7 @@ class LifeSoak {
         Clear();
         const int year = Vesk().Year();
         Vesk().NextYear();
+        if (history_ && year_events_.contains("EventHistory")) ApplyHistory();
         if (Vesk().Master().Death()) {
           report.AddAge(Vesk().Master().Age());
           for (const auto& [id, f] : Vesk().World().forces)
@@ -124,7 +125,20 @@ class LifeSoak {
 
   static VeskData& Vesk() { return DataManager::Instance().VeskData(); }
 
+  // Also applies the year's historical events after the turn, as their popup does when the
+  // player reads it, so that the world's history moves on.
+  void SetHistory(bool on) { history_ = on; }
+
  private:
+  void ApplyHistory() {
+    auto& v = Vesk();
+    const auto it = ConfManager::Instance().EventHists.find(v.Year());
+    if (it == ConfManager::Instance().EventHists.end()) return;
+    for (const auto& conf : it->second)
+      if (!v.Master().Death() && v.World().CheckEvent(*conf)) v.World().DoEvent(*conf);
+    v.Save();
+  }
+
   static uint64_t Mix(uint64_t h, const std::string& text) {
     for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
     return (h ^ 0xff) * 1099511628211ULL;
@@ -266,6 +280,7 @@ class LifeSoak {
 
   int slot_;
   int story_;
+  bool history_ = false;
   std::string war_mark_;
   tsl::ordered_set<std::string> year_events_;
   std::vector<std::string> year_errors_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfManager.h"
+#include "config/LanguageTool.h"
 #include "life/LifeFixture.h"
 #include "life/LifeSoak.h"
 
@@ -29,6 +30,18 @@ TEST_F(LifeSoakTest, LivesOfTheDefaultStoryHoldTogether) {
   EXPECT_EQ(soak.Play(7, lives[0].first, false, again), lives[0].second);
   EXPECT_EQ(soak.Play(8, lives[1].first, false, again), lives[1].second);
   EXPECT_TRUE(again.faults.empty());
+}
+
+// With the history applied as the player reads it, the old dynasty gives way within a life.
+TEST_F(LifeSoakTest, LivesWithTheirHistoryHoldTogether) {
+  const auto& cm = ConfManager::Instance();
+  soak::LifeSoak soak(cm.GetConstInt("DefaultSaveIndex"));
+  soak.SetHistory(true);
+  soak::SoakReport report;
+  for (uint64_t seed : {3, 4}) soak.Play(seed, cm.GetConstInt("DefaultStartBorn"), true, report);
+  for (const auto& f : report.faults) ADD_FAILURE() << f;
+  EXPECT_EQ(report.lives, 2);
+  EXPECT_EQ(report.fallen[LanguageTool::Get(cm.ForceItems.at(1)->name)], 2);
 }
 
 }  // namespace
