@@ -1,0 +1,24 @@
+#include "ui/BehaviorTool.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace tess {
+
+void BehaviorTool::HideChilds(engine::GameObject& obj) {
+  for (engine::GameObject* child : obj.Children()) child->SetActive(false);
+}
+
+engine::GameObject* BehaviorTool::ShowChild(engine::GameObject& obj, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= obj.childCount()) return nullptr;
+  engine::GameObject* child = obj.GetChild(static_cast<std::size_t>(index));
+  child->SetActive(true);
+  return child;
+}
+
+void BehaviorTool::SetAction(engine::ui::Button& btn, std::function<void()> action) {
+  btn.onClick.RemoveAllListeners();
+  if (action) btn.onClick.AddListener(std::move(action));
+}
+
+}  // namespace tess
