@@ -52,7 +52,10 @@ void DialogControl::AddButton(std::string_view name, std::string_view desc, std:
     if (auto* label = text->GetComponent<engine::ui::Text>()) label->SetText(LanguageTool::Get(name));
   }
   if (auto* cost = row->FindChild("Cost")) {
-    if (auto* label = cost->GetComponent<engine::ui::Text>()) label->SetText(desc.empty() ? "" : LanguageTool::Get(desc));
+    const std::string line = desc.empty() ? "" : LanguageTool::Get(desc);
+    if (auto* label = cost->GetComponent<engine::ui::Text>()) label->SetText(line);
+    // An empty second line gives its room back, so the label sits in the middle of the row.
+    cost->SetActive(!line.empty());
   }
   if (auto* button = row->GetComponent<engine::ui::Button>()) {
     BehaviorTool::SetAction(*button, std::move(call));

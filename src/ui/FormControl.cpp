@@ -46,7 +46,7 @@ void FormControl::Awake() { OnInit(); }
 void FormControl::OnDestroy() { FormManager::Instance().Forget(this); }
 
 void FormControl::LogMissingParam(const std::string& key) const {
-  engine::Log::Warning("panel " + gameObject().Path() + " opened without parameter \"" + key + "\"");
+  engine::Log::Warning("panel " + gameObject().Path() + " opened without a usable parameter \"" + key + "\"");
 }
 
 }  // namespace tess
