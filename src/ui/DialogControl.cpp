@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/BehaviorTool.h"
 #include "ui/SoundControl.h"
 
@@ -84,6 +85,15 @@ void DialogControl::SetListParentHeight(float height) {
   if (engine::GameObject* parent = ListControl->gameObject().parent()) {
     parent->transform().SetSizeWithCurrentAnchors(1, height);
   }
+}
+
+void DialogControl::ScrollContent(float position) {
+  if (!ContentText) return;
+  auto* scroll = ContentText->gameObject().GetComponentInParent<engine::ui::ScrollRect>();
+  if (scroll == nullptr || !scroll->isActiveAndEnabled()) return;
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(scroll->gameObject());
+  scroll->StopMovement();
+  scroll->SetVerticalNormalizedPosition(position);
 }
 
 }  // namespace tess

@@ -47,6 +47,8 @@ class DialogControl : public FormControl {
   // Height of the list's parent = height + the button list's height, laid out now.
   void FitButtons(float height);
   void SetListParentHeight(float height);
+  // When the content sits in a scroll view: lays it out and shows its top (1) or bottom (0).
+  void ScrollContent(float position);
 
   int _button_index = 0;
 };

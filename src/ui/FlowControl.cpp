@@ -51,6 +51,7 @@ void FlowControl::ShowAnimal() {
   const std::string line = std::move(_show_queue.front());
   _show_queue.pop_front();
   if (ContentText) ContentText->SetText(ContentText->text() + line + "\n");
+  ScrollContent(0);  // the newest line stays in sight
   Invoke(kRevealStep, ShowInter, [this] { ShowAnimal(); });
 }
 

@@ -13,6 +13,7 @@ void PopupControl::OnOpen() { ResetDialog(); }
 
 PopupControl& PopupControl::SetContent(std::string_view info) {
   if (ContentText) ContentText->SetText(LanguageTool::Get(info));
+  ScrollContent(1);  // a long text is read from its start, whatever the last popup left
   return *this;
 }
 
