@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "config/LanguageTool.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Snapshot.h"
 #include "engine/ui/UiTestSupport.h"
 #include "support/TestEngine.h"
 #include "ui/FormManager.h"
@@ -39,6 +42,20 @@ class KitFixture : public ::testing::Test {
     game.Step();  // lay out what changed since the last frame
     engine::ui::EventSystem::Click(object);
     game.Step();
+  }
+
+  // Draws the frame for people to look at (kept in TESS_KIT_SNAPSHOTS when it is set) and checks
+  // that box is 640 wide and on the canvas.
+  void Look(const std::string& name, const engine::GameObject& box) {
+    game.StepFrames(2);
+    const char* keep = std::getenv("TESS_KIT_SNAPSHOTS");
+    const auto file = (keep != nullptr ? std::filesystem::path(keep) : game.TempDir("look")) / (name + ".png");
+    ASSERT_TRUE(engine::ui::Snapshot::SavePng(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    const auto rect = box.transform().worldRect();
+    EXPECT_FLOAT_EQ(rect.width, 640);
+    EXPECT_GE(rect.y, -640);
+    EXPECT_LE(rect.y + rect.height, 640);
   }
 
   TestEngine game;

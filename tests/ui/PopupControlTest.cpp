@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "KitFixture.h"
 #include "config/FormInfo.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Snapshot.h"
 #include "engine/ui/Text.h"
 #include "ui/FormManager.h"
 #include "ui/PopupControl.h"
@@ -103,22 +100,8 @@ TEST_F(PopupControlTest, ASecondOpenStartsWithNoButtonsAndKeepsTheTitle) {
   EXPECT_EQ(pressed, 1);  // the old row's action was replaced
 }
 
-// Pictures for people to look at (kept in TESS_KIT_SNAPSHOTS when it is set); the test checks
-// that the box stays 640 wide and on the canvas.
-class PopupLookTest : public PopupControlTest {
- protected:
-  void Look(const std::string& name) {
-    game.StepFrames(2);
-    const char* keep = std::getenv("TESS_KIT_SNAPSHOTS");
-    const auto file = (keep != nullptr ? std::filesystem::path(keep) : game.TempDir("look")) / (name + ".png");
-    ASSERT_TRUE(engine::ui::Snapshot::SavePng(file.string()));
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
-    const auto box = Box().transform().worldRect();
-    EXPECT_FLOAT_EQ(box.width, 640);
-    EXPECT_GE(box.y, -640);
-    EXPECT_LE(box.y + box.height, 640);
-  }
-};
+// Pictures of the popup for people to look at.
+using PopupLookTest = PopupControlTest;
 
 TEST_F(PopupLookTest, ATemplatePopup) {
   const auto form = tess::ConfManager::Instance().GetForm("MasterStart");
@@ -130,7 +113,7 @@ TEST_F(PopupLookTest, ATemplatePopup) {
       .AddButton("FormBtn_Later", "看广告得双倍", [] {})
       .StartShow();
   EXPECT_NE(popup.TitleText->text(), form->title);  // looked up
-  Look("popup");
+  Look("popup", Box());
 }
 
 TEST_F(PopupLookTest, ADetailPopupWithALongText) {
@@ -140,7 +123,7 @@ TEST_F(PopupLookTest, ADetailPopupWithALongText) {
   popup.SetTitle("争储").SetContent(text).ShowIcon("seal_sign").ShowClose();
   popup.AddButton("FormBtn_Accept", "花费：钱财10000", [] {}).AddButton("FormBtn_Refuse", [] {}).AddButton("FormBtn_Later", [] {});
   popup.StartShow();
-  Look("popup_detail");
+  Look("popup_detail", Box());
 }
 
 }  // namespace
