@@ -49,9 +49,7 @@ void DialogControl::AddButton(std::string_view name, std::string_view desc, std:
   if (!ListControl) return;
   engine::GameObject* row = ListControl->GetChild(_button_index, kButtonTemplate);
   if (row == nullptr) return;
-  if (auto* text = row->FindChild("Text")) {
-    if (auto* label = text->GetComponent<engine::ui::Text>()) label->SetText(LanguageTool::Get(name));
-  }
+  if (auto* label = BehaviorTool::ChildText(*row, "Text")) label->SetText(LanguageTool::Get(name));
   if (auto* cost = row->FindChild("Cost")) {
     const std::string line = desc.empty() ? "" : LanguageTool::Get(desc);
     if (auto* label = cost->GetComponent<engine::ui::Text>()) label->SetText(line);

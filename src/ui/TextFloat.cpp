@@ -4,11 +4,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Tweens.h"
+#include "ui/BehaviorTool.h"
 
 namespace tess {
 
@@ -26,9 +26,7 @@ void TextFloat::Fields(engine::FieldList<TextFloat>& f) {
 }
 
 void TextFloat::Awake() {
-  engine::GameObject* text = gameObject().FindChild("Text");
-  show_text = text != nullptr ? text->GetComponent<engine::ui::Text>() : nullptr;
-  if (!show_text) engine::Log::Error("toast " + gameObject().Path() + " has no child \"Text\" with a Text");
+  show_text = BehaviorTool::ChildText(gameObject(), "Text");
   start_pos = transform().position();
 }
 

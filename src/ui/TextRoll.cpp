@@ -2,9 +2,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/Utf8.h"
+#include "ui/BehaviorTool.h"
 
 namespace tess {
 
@@ -25,9 +25,7 @@ void TextRoll::Fields(engine::FieldList<TextRoll>& f) {
 }
 
 void TextRoll::Awake() {
-  engine::GameObject* text = gameObject().FindChild("Text");
-  show_text = text != nullptr ? text->GetComponent<engine::ui::Text>() : nullptr;
-  if (!show_text) engine::Log::Error("marquee " + gameObject().Path() + " has no child \"Text\" with a Text");
+  show_text = BehaviorTool::ChildText(gameObject(), "Text");
 }
 
 void TextRoll::Show(const std::string& text) {

@@ -2,8 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/ui/Utf8.h"
+#include "ui/BehaviorTool.h"
 
 namespace tess {
 
@@ -16,9 +16,7 @@ constexpr const char* kWriteStep = "WriteStep";
 void TextWrite::Fields(engine::FieldList<TextWrite>& f) { f.Add("WriteInter", &TextWrite::WriteInter); }
 
 void TextWrite::Awake() {
-  engine::GameObject* text = gameObject().FindChild("Text");
-  show_text = text != nullptr ? text->GetComponent<engine::ui::Text>() : nullptr;
-  if (!show_text) engine::Log::Error("typewriter " + gameObject().Path() + " has no child \"Text\" with a Text");
+  show_text = BehaviorTool::ChildText(gameObject(), "Text");
 }
 
 void TextWrite::Show(const std::string& text, std::function<void()> call) {
