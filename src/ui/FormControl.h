@@ -31,8 +31,9 @@ class FormControl : public engine::Component {
   void Refresh() { OnOpen(); }
   void Init() { OnInit(); }
 
-  // For the close button of a layout.
-  void OnCloseClick() { Close(); }
+  // For the close button of a layout. Virtual, so a panel's own OnCloseClick is the one a
+  // binding by that name reaches, whichever registration the layout finds first.
+  virtual void OnCloseClick() { Close(); }
 
   const std::optional<ShowParam>& ShowParams() const { return _show_param; }
   // The parameter under key as a T; fallback (and a log line naming the panel) when the opener

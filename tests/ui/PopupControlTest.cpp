@@ -5,6 +5,7 @@
 #include "KitFixture.h"
 #include "config/FormInfo.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/FormManager.h"
 #include "ui/PopupControl.h"
@@ -98,6 +99,24 @@ TEST_F(PopupControlTest, ASecondOpenStartsWithNoButtonsAndKeepsTheTitle) {
   EXPECT_FLOAT_EQ(three - BoxHeight(), 2 * (96 + 12));
   Click(*Row(0));
   EXPECT_EQ(pressed, 1);  // the old row's action was replaced
+}
+
+TEST_F(PopupControlTest, ALongTextIsReadFromItsStartWhateverTheLastPopupLeft) {
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "第" + std::to_string(i) + "行\n";
+  popup.Open();
+  popup.SetContent(text).StartShow();
+  game.StepFrames(2);
+  auto* scroll = popup.ContentText->gameObject().GetComponentInParent<engine::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0);
+  game.StepFrames(2);
+  ASSERT_LT(scroll->verticalNormalizedPosition(), 0.01f);
+
+  popup.Open();
+  popup.SetContent(text + "末行").StartShow();
+  game.StepFrames(2);
+  EXPECT_GT(scroll->verticalNormalizedPosition(), 0.99f);
 }
 
 // Pictures of the popup for people to look at.
