@@ -5,6 +5,7 @@
 
 #include "KitFixture.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Actions.h"
 #include "ui/FormControl.h"
 #include "ui/FormManager.h"
 #include "ui/ViewControl.h"
@@ -27,6 +28,15 @@ class HookForm : public FormControl {
   void OnClose() override { hooks.push_back("OnClose"); }
 };
 ENGINE_COMPONENT(HookForm);
+
+// A panel with a close of its own, registered after the base's.
+class AskingForm : public FormControl {
+ public:
+  int asked = 0;
+  void OnCloseClick() override { ++asked; }
+};
+ENGINE_COMPONENT(AskingForm);
+ENGINE_ACTION(AskingForm, OnCloseClick);
 
 class HookView : public tess::ViewControl {
  public:
@@ -162,6 +172,18 @@ TEST_F(FormControlTest, MissingOrMistypedParametersGiveTheFallback) {
   panel.Open();
   EXPECT_FALSE(panel.ShowParams().has_value());
   EXPECT_EQ(panel.GetParam<int>("story", 7), 7);
+}
+
+TEST_F(FormControlTest, APanelsOwnCloseClickIsTheOneTheLayoutReaches) {
+  engine::GameObject* o = uitest::Build(R"({ "name": "Ask", "rect": { "anchors": "stretch" },
+      "components": [ { "type": "AskingForm" } ],
+      "children": [ { "name": "Close", "rect": { "anchors": "center", "size": [200, 100] },
+        "components": [ { "type": "Image" }, { "type": "Button", "onClick": "OnCloseClick" } ] } ] })", canvas);
+  auto& panel = *o->GetComponent<AskingForm>();
+  panel.Open();
+  Click(*o->FindChild("Close"));
+  EXPECT_EQ(panel.asked, 1);
+  EXPECT_TRUE(panel.IsShow());
 }
 
 TEST_F(FormControlTest, ViewsShowHideAndAreCreatedOnce) {
