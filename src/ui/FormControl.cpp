@@ -8,6 +8,7 @@
 
 namespace tess {
 
+ENGINE_COMPONENT(FormControl);
 ENGINE_ACTION(FormControl, OnCloseClick);
 
 void FormControl::Open(std::optional<ShowParam> show_param, CloseEvent close_event) {

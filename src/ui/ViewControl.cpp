@@ -1,8 +1,11 @@
 #include "ui/ViewControl.h"
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 
 namespace tess {
+
+ENGINE_COMPONENT(ViewControl);
 
 void ViewControl::Show() {
   if (!gameObject().activeSelf()) gameObject().SetActive(true);

@@ -199,3 +199,14 @@ TEST_F(FormControlTest, ViewsShowHideAndAreCreatedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KitRegistry, EveryKitComponentCanBeNamedByLayouts) {
+  for (const char* name : {"FormControl", "ViewControl", "ListControl", "PopupControl", "FlowControl", "TextFloat",
+                           "TextRoll", "TextWrite", "UIManager"}) {
+    EXPECT_NE(engine::ComponentRegistry::Instance().Find(name), nullptr) << name;
+  }
+}
+
+}  // namespace
