@@ -36,6 +36,14 @@ void UIManager::ShowTextFloat(const std::string& text) {
   TextFloat->Show(text);
 }
 
+void UIManager::Toast(const std::string& text) {
+  if (_instance != nullptr) {
+    _instance->ShowTextFloat(text);
+  } else if (!text.empty()) {
+    engine::Log::Info("toast without a toast layer: " + text);
+  }
+}
+
 void UIManager::ShowTextWrite(const std::string& text, std::function<void()> call) {
   if (TextWrite) TextWrite->Show(text, std::move(call));
 }

@@ -28,6 +28,9 @@ class UIManager : public engine::Component {
 
   // "" is ignored and leaves a running toast alone.
   void ShowTextFloat(const std::string& text);
+  // The same through the scene's manager, for code that may run before scene "main" exists
+  // (the text is then only logged).
+  static void Toast(const std::string& text);
   void ShowTextWrite(const std::string& text, std::function<void()> call);
   void ShowTextRoll(const std::string& text);
   // Scale 0.3, shown, then grows to 1 over time seconds.

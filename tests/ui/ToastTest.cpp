@@ -64,7 +64,7 @@ TEST_F(ToastTest, ANewToastReplacesTheOldAndRisesForTheWholeTime) {
   EXPECT_EQ(Shown(), "第一条");
   EXPECT_GT(Y(), start);
 
-  ui->ShowTextFloat("第二条");
+  tess::UIManager::Toast("第二条");
   EXPECT_EQ(Shown(), "第二条");
   EXPECT_FLOAT_EQ(Y(), start);  // back at the start at once
   EXPECT_FLOAT_EQ(Alpha(), 1);
