@@ -54,8 +54,9 @@ class FormControl : public engine::Component {
   virtual void OnHide() {}
   virtual void OnClose() {}
 
-  void Awake() override;
-  void OnDestroy() override;
+  // Final: creation runs OnInit and destruction leaves the form manager, whatever a panel adds.
+  void Awake() final;
+  void OnDestroy() final;
 
   std::optional<ShowParam> _show_param;
   CloseEvent _close_event;

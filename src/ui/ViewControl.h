@@ -23,7 +23,7 @@ class ViewControl : public engine::Component {
   virtual void OnHide() {}
   virtual void OnRefresh() {}
 
-  void Awake() override { OnInit(); }
+  void Awake() final { OnInit(); }
 };
 
 }  // namespace tess
