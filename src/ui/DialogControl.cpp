@@ -46,7 +46,10 @@ void DialogControl::AddButton(std::string_view name, std::function<void()> call)
 }
 
 void DialogControl::AddButton(std::string_view name, std::string_view desc, std::function<void()> call) {
-  if (!ListControl) return;
+  if (!ListControl) {
+    engine::Log::Error("panel " + gameObject().Path() + " has no button list for \"" + std::string(name) + "\"");
+    return;
+  }
   engine::GameObject* row = ListControl->GetChild(_button_index, kButtonTemplate);
   if (row == nullptr) return;
   if (auto* label = BehaviorTool::ChildText(*row, "Text")) label->SetText(LanguageTool::Get(name));
