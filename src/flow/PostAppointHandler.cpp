@@ -1,0 +1,42 @@
+#include "flow/PostAppointHandler.h"
+
+#include <any>
+#include <stdexcept>
+
+#include "config/ConfManager.h"
+#include "flow/StageHandlers.h"
+#include "life/LifeConf.h"
+#include "life/MasterData.h"
+#include "life/MasterPropType.h"
+#include "life/VeskData.h"
+#include "ui/PopupControl.h"
+
+namespace tess {
+
+STAGE_HANDLER(PostAppoint);
+
+using C = data::LifeConf;
+
+void PostAppointHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("PostAppoint"); }
+
+bool PostAppointHandler::OnHandle() {
+  const auto found = _event_info->args.find("conf");
+  if (found == _event_info->args.end()) throw std::invalid_argument("PostAppoint without its post");
+  const auto post = std::any_cast<ConfPtr<CareerItem>>(found->second);
+  if (!post) throw std::invalid_argument("PostAppoint with an empty post");
+  const auto level = C::Row(C::M().CareerLevels, post->level % 100, "CareerLevels");
+
+  BasicHandler::OnHandle();
+  auto& popup = Popup();
+  popup.SetContent(C::Format(C::Text(Form().content), {Vesk().Master().Name(), C::Text(level->name), C::Text(post->name)}));
+  popup.AddButton(Form().first, [this, post] {
+    Vesk().Master().UpdProp(static_cast<int>(data::MasterPropType::Post), post->id);
+    Vesk().DoNoteNotify(C::Format(C::Text("PostAppointNote"), {C::Text(post->name)}));
+    Vesk().Save();
+    Finish();
+  });
+  popup.StartShow();
+  return true;
+}
+
+}  // namespace tess
