@@ -2,6 +2,7 @@
 // The end of a life: the result panel, which owns the rest of it (this event is never finished).
 
 #include "flow/BasicHandler.h"
+#include "ui/FormControl.h"
 
 namespace tess {
 
@@ -12,6 +13,9 @@ class MasterDeathHandler : public BasicHandler {
  protected:
   void OnInit() override;
   bool OnHandle() override;
+
+ private:
+  FormControl& ResultPanel();
 };
 
 }  // namespace tess

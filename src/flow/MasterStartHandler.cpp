@@ -1,5 +1,6 @@
 #include "flow/MasterStartHandler.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "config/ConfManager.h"
@@ -49,13 +50,16 @@ bool MasterStartHandler::OnHandle() {
   static const ConfList<MasterFlow> kNone;
   const auto* group = C::Group(C::M().MasterFlows, 1);
   const auto& lines = group != nullptr ? *group : kNone;
-  auto& flow = Flow();
+  if (!_form_info) throw std::logic_error("MasterStart without its popup template");
+  auto* panel = Flow();
+  if (panel == nullptr) throw std::logic_error("the stage has no story panel");
+  auto& flow = *panel;
   // The panel's close ends the event, however it was closed.
   flow.Open(std::nullopt, [this] { OnClose(); });
-  flow.SetTitle(Vesk().Master().Name());
+  flow.SetTitle(_main_info->Master().Name());
   // The chronicle is already on the main view, which the stage shows behind this panel.
-  flow.AddButton(Form().first, [this] { Finish(); });
-  for (const auto& line : lines) flow.AddContent(LineText(*line, Vesk()));
+  flow.AddButton(_form_info->first, [this] { Finish(); });
+  for (const auto& line : lines) flow.AddContent(LineText(*line, *_main_info));
   flow.StartShow();
   return true;
 }

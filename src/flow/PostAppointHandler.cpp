@@ -20,19 +20,20 @@ using C = data::LifeConf;
 void PostAppointHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("PostAppoint"); }
 
 bool PostAppointHandler::OnHandle() {
+  if (!_form_info) throw std::logic_error("PostAppoint without its popup template");
   const auto found = _event_info->args.find("conf");
   if (found == _event_info->args.end()) throw std::invalid_argument("PostAppoint without its post");
   const auto post = std::any_cast<ConfPtr<CareerItem>>(found->second);
   if (!post) throw std::invalid_argument("PostAppoint with an empty post");
   const auto level = C::Row(C::M().CareerLevels, post->level % 100, "CareerLevels");
 
-  BasicHandler::OnHandle();
-  auto& popup = Popup();
-  popup.SetContent(C::Format(C::Text(Form().content), {Vesk().Master().Name(), C::Text(level->name), C::Text(post->name)}));
-  popup.AddButton(Form().first, [this, post] {
-    Vesk().Master().UpdProp(static_cast<int>(data::MasterPropType::Post), post->id);
-    Vesk().DoNoteNotify(C::Format(C::Text("PostAppointNote"), {C::Text(post->name)}));
-    Vesk().Save();
+  if (!BasicHandler::OnHandle()) return false;
+  auto& popup = *Popup();
+  popup.SetContent(C::Format(C::Text(_form_info->content), {_main_info->Master().Name(), C::Text(level->name), C::Text(post->name)}));
+  popup.AddButton(_form_info->first, [this, post] {
+    _main_info->Master().UpdProp(static_cast<int>(data::MasterPropType::Post), post->id);
+    _main_info->DoNoteNotify(C::Format(C::Text("PostAppointNote"), {C::Text(post->name)}));
+    _main_info->Save();
     Finish();
   });
   popup.StartShow();

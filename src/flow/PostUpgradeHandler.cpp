@@ -1,5 +1,7 @@
 #include "flow/PostUpgradeHandler.h"
 
+#include <stdexcept>
+
 #include "config/ConfManager.h"
 #include "flow/StageHandlers.h"
 #include "life/LifeConf.h"
@@ -18,7 +20,8 @@ using data::MasterPropType;
 void PostUpgradeHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("PostUpgrade"); }
 
 bool PostUpgradeHandler::OnHandle() {
-  auto& master = Vesk().Master();
+  if (!_form_info) throw std::logic_error("PostUpgrade without its popup template");
+  auto& master = _main_info->Master();
   const int post = master.GetProp(MasterPropType::Post);
   MasterPropType score_prop;
   if (post >= 40000 && post <= 49999) {
@@ -38,15 +41,15 @@ bool PostUpgradeHandler::OnHandle() {
   const auto picked = C::PickValue(*group, [](const ConfPtr<CareerItem>& item) { return item->weight; });
   if (!picked) return false;
 
-  BasicHandler::OnHandle();
-  auto& popup = Popup();
-  popup.SetContent(C::Format(C::Text(Form().content), {master.Name(), C::Text(next->name), C::Text(picked->name)}));
-  popup.AddButton(Form().first, [this, score_prop, level, picked] {
-    auto& m = Vesk().Master();
+  if (!BasicHandler::OnHandle()) return false;
+  auto& popup = *Popup();
+  popup.SetContent(C::Format(C::Text(_form_info->content), {master.Name(), C::Text(next->name), C::Text(picked->name)}));
+  popup.AddButton(_form_info->first, [this, score_prop, level, picked] {
+    auto& m = _main_info->Master();
     m.ChgProp(static_cast<int>(score_prop), -level->up_cost);
     m.UpdProp(static_cast<int>(MasterPropType::Post), picked->id);
-    Vesk().DoNoteNotify(C::Format(C::Text("PostUpgradeNote"), {C::Text(picked->name)}));
-    Vesk().Save();
+    _main_info->DoNoteNotify(C::Format(C::Text("PostUpgradeNote"), {C::Text(picked->name)}));
+    _main_info->Save();
     Finish();
   });
   popup.StartShow();

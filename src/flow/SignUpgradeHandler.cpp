@@ -1,5 +1,7 @@
 #include "flow/SignUpgradeHandler.h"
 
+#include <stdexcept>
+
 #include "config/ConfManager.h"
 #include "flow/StageHandlers.h"
 #include "life/FamilyData.h"
@@ -21,7 +23,8 @@ using data::MasterPropType;
 void SignUpgradeHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("SignUpgrade"); }
 
 bool SignUpgradeHandler::OnHandle() {
-  auto& master = Vesk().Master();
+  if (!_form_info) throw std::logic_error("SignUpgrade without its popup template");
+  auto& master = _main_info->Master();
   const auto force = master.GetForce();
   if (!force) throw std::out_of_range("the master has no force");
   const int level = force->level;
@@ -33,16 +36,16 @@ bool SignUpgradeHandler::OnHandle() {
   const auto next = C::Row2(C::M().MasterSign1s, level, row->up_next, "MasterSign1s");
   const auto family = C::Row2(C::M().FamilyLevels, level, next->level, "FamilyLevels");
 
-  BasicHandler::OnHandle();
-  auto& popup = Popup();
-  popup.SetContent(C::Format(C::Text(Form().content), {master.Name(), C::Text(family->name), C::Text(next->name)}));
-  popup.AddButton(Form().first, [this, row, next, family] {
-    auto& m = Vesk().Master();
+  if (!BasicHandler::OnHandle()) return false;
+  auto& popup = *Popup();
+  popup.SetContent(C::Format(C::Text(_form_info->content), {master.Name(), C::Text(family->name), C::Text(next->name)}));
+  popup.AddButton(_form_info->first, [this, row, next, family] {
+    auto& m = _main_info->Master();
     m.ChgProp(static_cast<int>(MasterPropType::Merit), -row->up_cost);
     m.UpdProp(static_cast<int>(MasterPropType::Sign), row->up_next);
-    Vesk().Family().UpdProp(static_cast<int>(data::FamilyPropType::Level), family->level);
-    Vesk().DoNoteNotify(C::Format(C::Text("SignUpgradeNote"), {C::Text(next->name)}));
-    Vesk().Save();
+    _main_info->Family().UpdProp(static_cast<int>(data::FamilyPropType::Level), family->level);
+    _main_info->DoNoteNotify(C::Format(C::Text("SignUpgradeNote"), {C::Text(next->name)}));
+    _main_info->Save();
     Finish();
   });
   popup.StartShow();

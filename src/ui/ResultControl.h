@@ -23,6 +23,7 @@ class ResultData;
 
 class ResultControl : public FormControl {
  public:
+  static constexpr const char* kLayout = "Prefab/Result";
   static constexpr const char* kRowTemplate = "Prefab/MainItem";
 
   engine::Ref<engine::ui::Text> ResultTitle;  // set in the layout

@@ -26,20 +26,10 @@ void HandlerFixture::Enter(const std::string& save_path) {
   UseAssets(Overlay({{"chnl.json", chnl}, {"flow.json", flow}}));
   game().LoadScene("load");
   ASSERT_TRUE(RunToMain());
-  auto* stage = game().Find("Canvas/StagePanel");
-  ASSERT_NE(stage, nullptr);
-  for (const char* name : {"Prefab/Popup", "Prefab/Flow", "Prefab/Result"}) {
-    auto* panel = engine::GameObject::Instantiate(name, stage);
-    ASSERT_NE(panel, nullptr) << name;
-  }
-  // The queue waits on the signed panels that are open.
-  Stage().EventMgr().SetHoldCheck([] { return tess::FormManager::Instance().CheckOpen(); });
   const auto& conf = tess::ConfManager::Instance();
   ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(
       tess::GameView::Stage2, std::vector<int>{conf.GetConstInt("DefaultSaveIndex"), conf.GetConstInt("DefaultStartStory"),
                                                conf.GetConstInt("DefaultStartBorn")}));
-  // The stage's three panels hold the queue while they are open.
-  for (const char* name : {"Popup", "Flow", "Result"}) tess::FormManager::Instance().FormSign(Panel(name).GetComponent<tess::FormControl>());
 }
 
 void HandlerFixture::SetUp() {
@@ -60,13 +50,13 @@ tess::StageManager& HandlerFixture::Stage() const { return *tess::StageManager::
 tess::data::VeskData& HandlerFixture::Vesk() const { return tess::data::DataManager::Instance().VeskData(); }
 
 engine::GameObject& HandlerFixture::Panel(std::string_view name) const {
-  auto* panel = game_->Find(std::string("Canvas/StagePanel/") + std::string(name));
+  auto* panel = game_->Find(std::string("Canvas/StagePanel/ShowPanel/") + std::string(name));
   if (panel == nullptr) throw std::logic_error("no stage panel " + std::string(name));
   return *panel;
 }
 
 std::string HandlerFixture::Text(std::string_view path) const {
-  auto* object = game_->Find(std::string("Canvas/StagePanel/") + std::string(path));
+  auto* object = game_->Find(std::string("Canvas/StagePanel/ShowPanel/") + std::string(path));
   auto* text = object != nullptr ? object->GetComponent<engine::ui::Text>() : nullptr;
   return text != nullptr ? text->text() : "<none>";
 }

@@ -32,8 +32,8 @@ TEST_F(MasterDeathHandlerTest, DeathOpensTheResultPanelWithTheBuiltResultAndHold
   EXPECT_EQ(data->age, expected->age);
   EXPECT_EQ(data->death, expected->death);
   EXPECT_EQ(Text("Result/Box/Title"), expected->Name());
-  EXPECT_TRUE(game().Find("Canvas/StagePanel/Result/Box/Buttons/SpaceButton")->activeSelf());
-  EXPECT_FALSE(game().Find("Canvas/StagePanel/Result/Box/Buttons/CloseButton")->activeSelf());
+  EXPECT_TRUE(game().Find("Canvas/StagePanel/ShowPanel/Result/Box/Buttons/SpaceButton")->activeSelf());
+  EXPECT_FALSE(game().Find("Canvas/StagePanel/ShowPanel/Result/Box/Buttons/CloseButton")->activeSelf());
 }
 
 }  // namespace

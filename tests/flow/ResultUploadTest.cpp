@@ -63,7 +63,10 @@ class ResultUploadTest : public HandlerFixture {
     story.AddResult(result);
     story.Save();
     ResultUpload::Upload(*tess::GameControl::Instance(), result);
-    game().StepUntil([this] { return !Toast().empty(); }, 10);
+    const auto noted = [this] {
+      return Toast() == LanguageTool::Get("UploadNote1") || Toast() == LanguageTool::Get("UploadNote2");
+    };
+    game().StepUntil(noted, 10);
     return result;
   }
 };

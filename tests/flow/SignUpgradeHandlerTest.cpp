@@ -72,7 +72,7 @@ TEST_F(SignUpgradeHandlerTest, AcceptingPaysTheMeritRaisesSignAndFamilyLevelNote
             tess::PlaceholderText::Format(LanguageTool::Get("FormInfo_SignUpgrade_Content"), Vesk().Master().Name(),
                                           LanguageTool::Get(family->name), LanguageTool::Get(next->name)));
   ASSERT_EQ(Buttons("Popup"), 1);
-  EXPECT_FALSE(game().Find("Canvas/StagePanel/Popup/Box/Close")->activeSelf()) << "no way out but the button";
+  EXPECT_FALSE(game().Find("Canvas/StagePanel/ShowPanel/Popup/Box/Close")->activeSelf()) << "no way out but the button";
   EXPECT_TRUE(tess::FormManager::Instance().CheckOpen());
 
   PressButton("Popup", 0);

@@ -21,6 +21,7 @@
 #include "ui/FormManager.h"
 #include "ui/ListControl.h"
 #include "ui/ResultControl.h"
+#include "flow/StageManager.h"
 #include "ui/StartManager.h"
 
 namespace flow_test {
@@ -37,8 +38,9 @@ class ResultControlTest : public HandlerFixture {
     engine::Prefs::Instance().SetString(tess::ResultUpload::kKeySetting, kKey);
   }
   tess::ResultControl& Panel() const { return *HandlerFixture::Panel("Result").GetComponent<tess::ResultControl>(); }
+
   engine::GameObject& Button(const char* name) const {
-    return *game_->Find(std::string("Canvas/StagePanel/Result/Box/Buttons/") + name);
+    return *game_->Find(std::string("Canvas/StagePanel/ShowPanel/Result/Box/Buttons/") + name);
   }
   tess::data::StoryData& Story() const { return tess::data::DataManager::Instance().StoryData(); }
   void Die() {
@@ -46,7 +48,13 @@ class ResultControlTest : public HandlerFixture {
     game().StepFrames(3);
     ASSERT_TRUE(Shown("Result"));
   }
+  // As the past lives open it: the stage's result panel, with death false.
   void Review(std::shared_ptr<tess::data::ResultData> data) {
+    if (!Stage().ResultControl) {
+      auto* built = engine::GameObject::Instantiate(tess::ResultControl::kLayout, game().Find("Canvas/StagePanel/ShowPanel"));
+      ASSERT_NE(built, nullptr);
+      Stage().ResultControl = built->GetComponent<tess::ResultControl>();
+    }
     tess::ShowParam param;
     param["data"] = std::move(data);
     param["death"] = false;
@@ -121,10 +129,10 @@ TEST_F(ResultControlTest, ThePointsPanelListsEveryScoreKindInTableOrder) {
   auto data = std::make_shared<tess::data::ResultData>();
   data->scores[2] = 340;
   Review(data);
-  Press(*game().Find("Canvas/StagePanel/Result/Box/Buttons/ScoreButton"));
-  ASSERT_TRUE(game().Find("Canvas/StagePanel/Result/Box/ScorePanel")->activeSelf());
+  Press(*game().Find("Canvas/StagePanel/ShowPanel/Result/Box/Buttons/ScoreButton"));
+  ASSERT_TRUE(game().Find("Canvas/StagePanel/ShowPanel/Result/Box/ScorePanel")->activeSelf());
   const auto& scores = tess::ConfManager::Instance().MasterScores;
-  auto* list = game().Find("Canvas/StagePanel/Result/Box/ScorePanel/List/Viewport/Content")->GetComponent<tess::ListControl>();
+  auto* list = game().Find("Canvas/StagePanel/ShowPanel/Result/Box/ScorePanel/List/Viewport/Content")->GetComponent<tess::ListControl>();
   ASSERT_GE(list->ChildCount(), static_cast<int>(scores.size()));
   int index = 0;
   for (const auto& [kind, row] : scores) {
@@ -133,8 +141,8 @@ TEST_F(ResultControlTest, ThePointsPanelListsEveryScoreKindInTableOrder) {
     EXPECT_EQ(item->FindChild("Text")->GetComponent<engine::ui::Text>()->text(),
               LanguageTool::Get(row->name) + ": " + std::to_string(kind == 2 ? 340 : 0));
   }
-  Press(*game().Find("Canvas/StagePanel/Result/Box/ScorePanel/Close"));
-  EXPECT_FALSE(game().Find("Canvas/StagePanel/Result/Box/ScorePanel")->activeSelf());
+  Press(*game().Find("Canvas/StagePanel/ShowPanel/Result/Box/ScorePanel/Close"));
+  EXPECT_FALSE(game().Find("Canvas/StagePanel/ShowPanel/Result/Box/ScorePanel")->activeSelf());
 }
 
 }  // namespace
