@@ -3,12 +3,15 @@
 // only shows it. Remarks fall back to the signs of level 3, and the points panel lists every
 // score kind.
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
 #include "engine/Prefs.h"
+#include "engine/ui/Snapshot.h"
 #include "flow/HandlerFixture.h"
 #include "flow/ResultUpload.h"
 #include "foundation/PlaceholderText.h"
@@ -143,6 +146,21 @@ TEST_F(ResultControlTest, ThePointsPanelListsEveryScoreKindInTableOrder) {
   }
   Press(*game().Find("Canvas/StagePanel/ShowPanel/Result/Box/ScorePanel/Close"));
   EXPECT_FALSE(game().Find("Canvas/StagePanel/ShowPanel/Result/Box/ScorePanel")->activeSelf());
+}
+
+TEST_F(ResultControlTest, ThePanelFitsTheCanvas) {
+  Die();
+  game().StepFrames(2);
+  const char* keep = std::getenv("TESS_KIT_SNAPSHOTS");
+  const auto file = (keep != nullptr ? std::filesystem::path(keep) : game().TempDir("look")) / "result.png";
+  ASSERT_TRUE(engine::ui::Snapshot::SavePng(file.string()));
+  const auto rect = game().Find("Canvas/StagePanel/ShowPanel/Result/Box")->transform().worldRect();
+  EXPECT_FLOAT_EQ(rect.width, 640);
+  EXPECT_GE(rect.y, -640);
+  EXPECT_LE(rect.y + rect.height, 640);
+  Press(*game().Find("Canvas/StagePanel/ShowPanel/Result/Box/Buttons/ScoreButton"));
+  game().StepFrames(2);
+  ASSERT_TRUE(engine::ui::Snapshot::SavePng((file.parent_path() / "result_scores.png").string()));
 }
 
 }  // namespace
