@@ -4,6 +4,7 @@
 #include "engine/ui/Actions.h"
 #include "platform/Browser.h"
 #include "services/PlatGeneric.h"
+#include "services/RowIcon.h"
 
 namespace tess {
 
@@ -13,6 +14,7 @@ ENGINE_ACTION(LinkPage, CopyClick);
 
 void LinkPage::Init(const LinkData& row) {
   data = row;
+  RowIcon::Show(*this, IconImage, row.Icon(), RowIcon::Failure::Note);
   if (auto* t = NameText.Get()) t->SetText(row.Name());
   if (auto* t = KeyText.Get()) t->SetText(row.Key());
   if (auto* o = JumpObj.Get()) o->SetActive(!row.Path().empty());

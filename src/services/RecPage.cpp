@@ -4,6 +4,7 @@
 #include "engine/ui/Actions.h"
 #include "platform/Browser.h"
 #include "services/PlatGeneric.h"
+#include "services/RowIcon.h"
 
 namespace tess {
 
@@ -12,6 +13,7 @@ ENGINE_ACTION(RecPage, DownClick);
 
 void RecPage::Init(const RecData& row) {
   data = row;
+  RowIcon::Show(*this, IconImage, row.Icon(), RowIcon::Failure::Error);
   if (auto* t = NameText.Get()) t->SetText(row.Name());
   if (auto* t = DescText.Get()) t->SetText(row.Desc());
 }
