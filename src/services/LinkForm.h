@@ -1,29 +1,16 @@
 #pragma once
 // The links of the maker: one row per link, from the maker's server.
-// The list service sets the close action and shows its rows; the rows must outlive the call.
 
-#include <functional>
-#include <vector>
-
-#include "engine/Component.h"
 #include "engine/FieldList.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/ui/Button.h"
+#include "services/ListForm.h"
+#include "services/LinkPage.h"
 #include "services/LinkData.h"
 
 namespace tess {
 
-class LinkForm : public engine::Component {
+class LinkForm : public ListForm<LinkData, LinkPage> {
  public:
-  engine::Ref<engine::ui::Button> CloseBtn;
-  engine::Ref<engine::GameObject> ListPanel;
-
-  // The only action added by code to the close button.
-  void SetClose(std::function<void()> action);
-  void ShowData(const std::vector<LinkData>& rows);
-
-  static void Fields(engine::FieldList<LinkForm>& f);
+  static void Fields(engine::FieldList<LinkForm>& f) { f.Inherit<ListForm>(); }
 };
 
 }  // namespace tess

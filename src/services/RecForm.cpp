@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "foundation/CommonTool.h"
 #include "engine/ComponentRegistry.h"
-#include "services/FormButton.h"
-#include "services/FormRows.h"
-#include "services/RecPage.h"
+#include "foundation/CommonTool.h"
 
 namespace tess {
 
 ENGINE_COMPONENT(RecForm);
-
-void RecForm::SetClose(std::function<void()> action) { FormButton::SetOnly(CloseBtn.Get(), std::move(action)); }
-
-void RecForm::ShowData(const std::vector<RecData>& rows) {
-  FormRows::Show<RecPage, RecData>(ListPanel.Get(), DrawOrder(rows));
-}
 
 std::vector<const RecData*> RecForm::DrawOrder(const std::vector<RecData>& rows) {
   std::vector<const RecData*> candidates;
@@ -29,7 +20,7 @@ std::vector<const RecData*> RecForm::DrawOrder(const std::vector<RecData>& rows)
   }
   std::vector<const RecData*> order;
   while (total > 0 && !candidates.empty()) {
-    // A sum of huge weights may pass INT_MAX; the draw then favours the later rows a little.
+    // A sum of huge weights may pass INT_MAX; the draw then favours the earlier rows a little.
     long long r = CommonTool::Random(0, static_cast<int>(std::min<long long>(total, INT_MAX)));
     auto it = candidates.begin();
     while (it + 1 != candidates.end() && r >= (*it)->Prio()) {
@@ -41,11 +32,6 @@ std::vector<const RecData*> RecForm::DrawOrder(const std::vector<RecData>& rows)
     candidates.erase(it);
   }
   return order;
-}
-
-void RecForm::Fields(engine::FieldList<RecForm>& f) {
-  f.Add("CloseBtn", &RecForm::CloseBtn);
-  f.Add("ListPanel", &RecForm::ListPanel);
 }
 
 }  // namespace tess
