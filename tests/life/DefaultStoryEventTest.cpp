@@ -61,7 +61,7 @@ class DefaultStoryEventTest : public LifeTest {
     // An event whose every option costs something can leave a poor master with nothing to press.
     EXPECT_FALSE(payable.empty()) << "event " << event.id << " cannot be answered";
     if (payable.empty()) return {};
-    const auto& option = payable[CommonTool::Random(0, static_cast<int>(payable.size()) - 1)];
+    const auto& option = payable[CommonTool::Random(0, static_cast<int>(payable.size()))];
     v.DoCost(option->cost);
     const auto backs = cm.EventBacks.find(option->id);
     if (backs == cm.EventBacks.end()) return {};
