@@ -13,6 +13,7 @@
 #include "config/ConfManager.h"
 #include "foundation/CommonTool.h"
 #include "foundation/RandomSource.h"
+#include "life/EventKind.h"
 #include "life/LifeFixture.h"
 #include "life/MasterData.h"
 #include "life/MasterDeathType.h"
@@ -191,6 +192,28 @@ TEST_F(DefaultStoryEventTest, LivesDrawAndAnswerTheMainPool) {
   int main_pool = 0;
   for (const auto& [id, count] : drawn) main_pool += id / 1000000 == 1;
   EXPECT_GE(main_pool, 20) << "distinct main events drawn in " << lives << " lives";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The study and work panels draw from their own pools by the study's or the work's id.
+TEST_F(DefaultStoryEventTest, StudyAndWorkPanelsDrawTheirOwnEvents) {
+  const auto& cm = ConfManager::Instance();
+  ASSERT_TRUE(Vesk().Create(cm.GetConstInt("DefaultSaveIndex"), 1, 1));
+  const auto drawn = [&](EventKind kind, int main_id) {
+    TakeEvents();
+    if (!Vesk().RandEvent(kind, main_id) || event_args.size() != 1) return 0;
+    return std::any_cast<std::shared_ptr<const EventItem>>(event_args[0].at("conf"))->id;
+  };
+  for (const auto& [study, rows] : cm.EventStudy2s) {
+    const int id = drawn(EventKind::Study, study);
+    EXPECT_TRUE(rows.contains(id)) << "study " << study;
+  }
+  for (const auto& [work, rows] : cm.EventWork2s) {
+    const int id = drawn(EventKind::Work, work);
+    EXPECT_TRUE(rows.contains(id)) << "work " << work;
+  }
+  EXPECT_FALSE(cm.EventStudy2s.empty());
+  EXPECT_FALSE(cm.EventWork2s.empty());
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
