@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/sdl/Audio.h"
+#include "engine/ui/Sound.h"
 
 namespace tess {
 
@@ -37,6 +38,10 @@ void SoundControl::OrderMusic() {
     return;
   }
   engine::sdl::Audio::Instance().PlayMusic(file->string());
+}
+
+void SoundControl::PlayEffect(const std::string& name) {
+  if (!name.empty()) engine::ui::Sound::PlayEffect("Sound/" + name);
 }
 
 }  // namespace tess

@@ -20,6 +20,8 @@ class SoundControl : public engine::Component {
 
   // The next track in order (the first one the first time), wrapping after the last.
   void OrderMusic();
+  // The effect clip "Sound/" + name; "" plays nothing.
+  void PlayEffect(const std::string& name);
   int MusicIndex() const { return _music_index; }
   PlayType Type() const { return _play_type; }
 
