@@ -11,7 +11,7 @@ ENGINE_ACTION(FupdForm, UpdClick);
 
 void FupdForm::ShowData(const UpdData& record) {
   data = record;
-  if (auto* text = VerText.Get()) text->SetText(record.VerNow() + " → " + record.VerNew());
+  if (auto* text = VerText.Get()) text->SetText("当前 " + record.VerNow() + "，最新 " + record.VerNew());
 }
 
 void FupdForm::UpdClick() {

@@ -14,7 +14,7 @@ void NupdForm::SetClose(std::function<void()> action) { FormButton::SetOnly(Clos
 
 void NupdForm::ShowData(const UpdData& record) {
   data = record;
-  if (auto* text = VerText.Get()) text->SetText(record.VerNow() + " → " + record.VerNew());
+  if (auto* text = VerText.Get()) text->SetText("当前 " + record.VerNow() + "，最新 " + record.VerNew());
 }
 
 void NupdForm::UpdClick() {
