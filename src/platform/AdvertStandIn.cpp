@@ -1,0 +1,92 @@
+#include "platform/AdvertStandIn.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::size_t Index(AdKind kind) { return kind == AdKind::FullScreen ? 0 : 1; }
+
+}  // namespace
+
+std::optional<AdOutcome> AdvertStandIn::ParseOutcome(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "reward") return AdOutcome::Reward;
+  if (lower == "close") return AdOutcome::Close;
+  if (lower == "error") return AdOutcome::Error;
+  if (lower == "nofill") return AdOutcome::NoFill;
+  return std::nullopt;
+}
+
+AdvertStandIn::AdvertStandIn(AdOutcome outcome, float adSeconds) : outcome_(outcome), adSeconds_(adSeconds) {}
+
+void AdvertStandIn::After(float seconds, std::function<void()> call) {
+  due_.push_back({now_ + seconds, std::move(call)});
+}
+
+void AdvertStandIn::Start(const std::string& appId, std::function<void(bool, const std::string&)> done) {
+  const bool ok = !appId.empty();
+  started_ = ok;
+  // Nothing to set up on a desktop, so it answers at once.
+  if (done) done(ok, ok ? "desktop stand-in" : "no application id");
+}
+
+void AdvertStandIn::Load(AdKind kind, const std::string& slot, AdLoadListener listener) {
+  const std::size_t index = Index(kind);
+  loaded_[index] = false;
+  const bool fill = started_ && !slot.empty() && outcome_ != AdOutcome::NoFill;
+  After(kLoadSeconds, [this, index, fill, listener = std::move(listener)] {
+    if (!fill) {
+      if (listener.onError) listener.onError(kNoFillCode, "no advert to fill the slot");
+      return;
+    }
+    loaded_[index] = true;
+    if (listener.onLoaded) listener.onLoaded();
+    if (listener.onCached) listener.onCached();
+  });
+}
+
+bool AdvertStandIn::Loaded(AdKind kind) const { return loaded_[Index(kind)]; }
+
+bool AdvertStandIn::Show(AdKind kind, AdPlayListener listener) {
+  const std::size_t index = Index(kind);
+  if (!loaded_[index] || playing_) return false;
+  loaded_[index] = false;
+  playing_ = true;
+  auto shared = std::make_shared<AdPlayListener>(std::move(listener));
+  After(0, [shared] {
+    if (shared->onShow) shared->onShow("0.00");
+  });
+  const AdOutcome outcome = outcome_;
+  const float end = outcome == AdOutcome::Reward ? adSeconds_ : adSeconds_ / 2;
+  After(end, [this, shared, kind, outcome] {
+    if (outcome == AdOutcome::Error && shared->onError) shared->onError();
+    if (outcome == AdOutcome::Close && shared->onSkip) shared->onSkip();
+    if (outcome == AdOutcome::Reward) {
+      if (shared->onComplete) shared->onComplete();
+      if (kind == AdKind::Rewarded && shared->onReward) shared->onReward(true, 0, "");
+    }
+    playing_ = false;
+    if (shared->onClose) shared->onClose();
+  });
+  return true;
+}
+
+void AdvertStandIn::Advance(float seconds) {
+  now_ += seconds;
+  // A call may queue more (a close starts the next load): take the due ones first.
+  std::vector<Due> ready;
+  auto split = std::stable_partition(due_.begin(), due_.end(), [this](const Due& d) { return d.at > now_; });
+  std::move(split, due_.end(), std::back_inserter(ready));
+  due_.erase(split, due_.end());
+  for (auto& due : ready) due.call();
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "services/QenSndHandler.h"
+
+#include "services/HandlerRegistry.h"
+
+namespace tess {
+
+SDK_HANDLER(QenSndHandler);
+
+}  // namespace tess
