@@ -41,10 +41,11 @@ Coroutine RoutineRunner::Start(Component& owner, Routine routine) {
   entry->alive = owner.weak_from_this();
   entry->stack.push_back(std::move(routine));
   Entry& ref = *entry;
+  const auto id = ref.id;  // a routine that ends at once is swept before we return
   entries_.push_back(std::move(entry));
   Advance(ref);
   if (busy_ == 0) Sweep();
-  return Coroutine{ref.id};
+  return Coroutine{id};
 }
 
 void RoutineRunner::Stop(Coroutine routine) {

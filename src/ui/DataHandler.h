@@ -10,7 +10,7 @@ namespace tess {
 
 class DataHandler {
  public:
-  static constexpr const char* kKeySetting = "GameConfig.ResultKey";
+  static constexpr const char* kKeySetting = "ResultUpload.Key";
 
   DataHandler(std::string data_key, bool file_flag);
   void SetInfo(std::string data_key, bool file_flag);

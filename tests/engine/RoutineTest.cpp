@@ -183,6 +183,14 @@ TEST_F(RoutineTest, StopCoroutineEndsOnlyThatRoutine) {
   EXPECT_THAT(journal, ElementsAre("frame0@0", "begin@0", "end@1"));
 }
 
+TEST_F(RoutineTest, RoutineThatEndsAtOnceRunsAndIsNotRunning) {
+  Host* host = NewHost();
+  const auto id = host->StartCoroutine(Frames(0));
+  EXPECT_FALSE(host->IsRunning(id));
+  game.StepFrames(2);
+  EXPECT_THAT(journal, ElementsAre("done@0"));
+}
+
 TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
   Host* host = NewHost();
   host->gameObject().SetActive(false);
