@@ -66,7 +66,7 @@ class ResultUploadTest : public HandlerFixture {
     const auto noted = [this] {
       return Toast() == LanguageTool::Get("UploadNote1") || Toast() == LanguageTool::Get("UploadNote2");
     };
-    game().StepUntil(noted, 10);
+    game().StepUntilReal(noted);
     return result;
   }
 };

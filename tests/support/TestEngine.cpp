@@ -8,6 +8,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 void ResetAll() {
@@ -41,6 +44,16 @@ bool TestEngine::StepUntil(const std::function<bool()>& done, double maxSeconds,
     Step(seconds);
   }
   return done();
+}
+
+bool TestEngine::StepUntilReal(const std::function<bool()>& done, double wallSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool TestEngine::LoadScene(std::string_view name) { return engine::SceneManager::LoadScene(name); }

@@ -31,6 +31,9 @@ class TestEngine {
   void StepFrames(int frames, double seconds = kFrame);
   // Steps until done() holds (checked before each frame); false when maxSeconds ran out first.
   bool StepUntil(const std::function<bool()>& done, double maxSeconds, double seconds = kFrame);
+  // The same for work outside the frame (a local server's reply): frames with a short real pause
+  // each, until done() holds or wallSeconds of real time have passed.
+  bool StepUntilReal(const std::function<bool()>& done, double wallSeconds = 10);
 
   bool LoadScene(std::string_view name);
   std::string ActiveScene() const;

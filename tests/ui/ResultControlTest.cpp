@@ -85,7 +85,7 @@ TEST_F(ResultControlTest, LeavingTheLifeKeepsTheResultDeletesTheSlotAndReturnsTo
   EXPECT_FALSE(Visible("Canvas/StagePanel"));
   EXPECT_EQ(tess::StartManager::Instance()->LastScore(), data->score);
 
-  ASSERT_TRUE(game().StepUntil([&] { return data->upload == 1; }, 10)) << "the server took it";
+  ASSERT_TRUE(game().StepUntilReal([&] { return data->upload == 1; })) << "the server took it";
   EXPECT_EQ(server.Posts(), 1);
   EXPECT_EQ(server.Form().at("score"), std::to_string(data->score));
   EXPECT_EQ(Toast(), LanguageTool::Get("UploadNote1"));
