@@ -1,12 +1,10 @@
 #pragma once
-// The base of the stage's handlers. OnHandle opens the stage's popup with the template's sound,
-// title and raw content; a subclass calls it after its declining checks, then composes its
-// content, adds its buttons and shows. Finish closes the popup (whose close action ends the
-// event) and the story panel.
+// The base of the stage's handlers of the model's events. OnHandle opens the stage's popup with
+// the handler's template (sound, title, content); subclasses call it first, then add their
+// buttons and StartShow. Closing the popup finishes the event, so the queue goes on.
 
 #include <memory>
 
-#include "config/ConfIndex.h"
 #include "config/FormInfo.h"
 #include "flow/EventHandler.h"
 
@@ -15,32 +13,29 @@ namespace tess {
 namespace data {
 class VeskData;
 }
-class StageManager;
-class PopupControl;
 class FlowControl;
+class PopupControl;
+class StageManager;
 
 class BasicHandler : public EventHandler<data::VeskData> {
  public:
   explicit BasicHandler(StageManager& stage);
 
+  // Closes the popup, then the story panel, whichever is shown; closing the popup finishes the
+  // event through its close action.
   void Finish() override;
 
  protected:
+  // False, with an error line, when the stage has no popup to show.
   bool OnHandle() override;
   void OnFinish() override {}
-  // The popup's close action: the event ends and its record goes back to the pool.
+  // The popup's close action.
   void OnClose() { FinishEvent(); }
 
-  // The stage's panels, found under the stage's object when first needed.
-  PopupControl& Popup();
-  FlowControl* Flow();
+  PopupControl* Popup() const;
+  FlowControl* Flow() const;
 
-  // The template of the form table under key; throws when the table has no such row.
-  static ConfPtr<FormInfo> Form(const char* key);
-
-  ConfPtr<FormInfo> _form_info;
-  PopupControl* _popup_ctrl = nullptr;
-  FlowControl* _flow_ctrl = nullptr;
+  std::shared_ptr<const FormInfo> _form_info;
   StageManager* _stage_mgr;
 };
 

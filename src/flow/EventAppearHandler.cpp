@@ -79,8 +79,8 @@ bool EventAppearHandler::OnHandle() {
   const auto& oprts = ConfManager::Instance().EventOprts.at(conf->id);
   std::string content = conf->desc;
   if (!ComposeActvty(*conf, content)) return false;
-  BasicHandler::OnHandle();
-  auto& popup = Popup();
+  if (!BasicHandler::OnHandle()) return false;
+  auto& popup = *Popup();
   popup.SetTitle(conf->name).SetContent(content);
   for (const auto& oprt : oprts) {
     if (!oprt->ads.empty()) {
@@ -110,7 +110,7 @@ void EventAppearHandler::OnOprtClick(const ConfPtr<EventOprt>& conf) {
         OnBackClick(back);
       } else {
         // The same popup tells the outcome; its close still ends the event.
-        auto& popup = Popup();
+        auto& popup = *Popup();
         popup.Open(std::nullopt, [this] { OnClose(); });
         popup.SetContent(back->desc).AddButton(back->button, [this, back] { OnBackClick(back); }).StartShow();
       }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "config/ConfIndex.h"
 #include "flow/BasicHandler.h"
 #include "services/AdvertCode.h"
 

@@ -23,9 +23,9 @@ bool EventHistoryHandler::OnHandle() {
   if (it == hists.end() || index < 0 || index >= static_cast<int>(it->second.size())) return false;
   const auto hist = it->second[static_cast<std::size_t>(index)];
   if (!_main_info->World().CheckEvent(*hist)) return false;
-  BasicHandler::OnHandle();
+  if (!BasicHandler::OnHandle()) return false;
   Popup()
-      .SetTitle(hist->name)
+      ->SetTitle(hist->name)
       .SetContent(hist->desc)
       .AddButton(hist->button, [this, year, index, hist] { OnConfirm(year, index, hist); })
       .StartShow();

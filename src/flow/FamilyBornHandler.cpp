@@ -1,6 +1,8 @@
+#include "config/ConfManager.h"
 #include "flow/FamilyBornHandler.h"
 
 #include <any>
+#include <stdexcept>
 #include <memory>
 
 #include "flow/HandlerText.h"
@@ -12,9 +14,10 @@ namespace tess {
 
 STAGE_HANDLER(FamilyBorn);
 
-void FamilyBornHandler::OnInit() { _form_info = Form("FamilyBorn"); }
+void FamilyBornHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("FamilyBorn"); }
 
 bool FamilyBornHandler::OnHandle() {
+  if (!_form_info) throw std::logic_error(_event_info->name + " without its popup template");
   using Costar = std::shared_ptr<data::CostarData>;
   const auto child = std::any_cast<Costar>(_event_info->args.at("child"));
   const auto mother = std::any_cast<Costar>(_event_info->args.at("mother"));
@@ -22,8 +25,8 @@ bool FamilyBornHandler::OnHandle() {
   const std::string content = LanguageTool::Get(_form_info->content) + "\n" +
                               HandlerText::Get(line_key, mother->Sign(), mother->Name(), child->Name()) +
                               HandlerText::Block(child->Name(), child->Desc());
-  BasicHandler::OnHandle();
-  Popup().SetContent(content).AddButton(_form_info->first, [this] { Finish(); }).StartShow();
+  if (!BasicHandler::OnHandle()) return false;
+  Popup()->SetContent(content).AddButton(_form_info->first, [this] { Finish(); }).StartShow();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "flow/FamilyDeathHandler.h"
 
 #include <any>
+#include <stdexcept>
 #include <memory>
 
 #include "config/ConfManager.h"
@@ -23,15 +24,16 @@ std::shared_ptr<data::CostarData> Relative(const EventInfo& info) {
 }
 }  // namespace
 
-void FamilyDeathHandler::OnInit() { _form_info = Form("FamilyDeath"); }
+void FamilyDeathHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("FamilyDeath"); }
 
 bool FamilyDeathHandler::OnHandle() {
+  if (!_form_info) throw std::logic_error(_event_info->name + " without its popup template");
   const auto costar = Relative(*_event_info);
   const std::string content = HandlerText::Get(_form_info->content, costar->Sign(), costar->Name()) +
                               HandlerText::Block(costar->Name(), costar->Desc());
-  BasicHandler::OnHandle();
+  if (!BasicHandler::OnHandle()) return false;
   Popup()
-      .SetContent(content)
+      ->SetContent(content)
       .AddButton(_form_info->first, "AdsIncreaseAge", [this] { OnAdvertClick(); })
       .AddButton(_form_info->second, [this] { OnDeathClick(); })
       .StartShow();

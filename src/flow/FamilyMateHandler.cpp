@@ -1,6 +1,8 @@
+#include "config/ConfManager.h"
 #include "flow/FamilyMateHandler.h"
 
 #include <any>
+#include <stdexcept>
 #include <string>
 
 #include "flow/FamilyMateFHandler.h"
@@ -20,9 +22,10 @@ STAGE_HANDLER(FamilyMateM);
 FamilyMateHandler::FamilyMateHandler(StageManager& stage, const char* form_key, bool wife_joins)
     : BasicHandler(stage), _form_key(form_key), _wife_joins(wife_joins) {}
 
-void FamilyMateHandler::OnInit() { _form_info = Form(_form_key); }
+void FamilyMateHandler::OnInit() { _form_info = ConfManager::Instance().GetForm(_form_key); }
 
 bool FamilyMateHandler::OnHandle() {
+  if (!_form_info) throw std::logic_error(_event_info->name + " without its popup template");
   const auto male = std::any_cast<Costar>(_event_info->args.at("male"));
   const auto female = std::any_cast<Costar>(_event_info->args.at("female"));
   const auto& member = _wife_joins ? male : female;
@@ -32,9 +35,9 @@ bool FamilyMateHandler::OnHandle() {
                                : HandlerText::Get(_form_info->content, male->Name(), female->Sign(), female->Name());
   const std::string content =
       head + HandlerText::Block(male->Name(), male->Simple()) + HandlerText::Block(female->Name(), female->Simple());
-  BasicHandler::OnHandle();
+  if (!BasicHandler::OnHandle()) return false;
   Popup()
-      .SetContent(content)
+      ->SetContent(content)
       .AddButton(_form_info->first, [this, member, newcomer] { Accept(member, newcomer); })
       .AddButton(_form_info->second, [this] { Finish(); })
       .StartShow();

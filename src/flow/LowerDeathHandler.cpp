@@ -1,6 +1,7 @@
 #include "flow/LowerDeathHandler.h"
 
 #include <any>
+#include <stdexcept>
 
 #include "config/ConfManager.h"
 #include "flow/AdvertOption.h"
@@ -19,19 +20,20 @@ namespace {
 constexpr int kAdvert = 5;
 }
 
-void LowerDeathHandler::OnInit() { _form_info = Form("LowerDeath"); }
+void LowerDeathHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("LowerDeath"); }
 
 ConfPtr<FigureItem> LowerDeathHandler::Row() const {
   return ConfManager::Instance().FigureItem1s.at(std::any_cast<int>(_event_info->args.at("id")));
 }
 
 bool LowerDeathHandler::OnHandle() {
+  if (!_form_info) throw std::logic_error(_event_info->name + " without its popup template");
   const auto row = Row();
   const std::string name = data::FigureTool::Name(*row);
   const std::string content = HandlerText::Get(_form_info->content, name) + HandlerText::Block(name, data::FigureTool::Desc(*row));
-  BasicHandler::OnHandle();
+  if (!BasicHandler::OnHandle()) return false;
   Popup()
-      .SetContent(content)
+      ->SetContent(content)
       .AddButton(_form_info->first, "AdsIncreaseAge", [this] { OnAdvertClick(); })
       .AddButton(_form_info->second, [this] { OnDeathClick(); })
       .StartShow();

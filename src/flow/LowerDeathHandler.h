@@ -2,6 +2,7 @@
 // "LowerDeath": a follower's death has come. The player lets it be, or watches an advert that
 // puts it off by "AdsIncreaseAge" years.
 
+#include "config/ConfIndex.h"
 #include "flow/BasicHandler.h"
 #include "services/AdvertCode.h"
 

@@ -57,15 +57,13 @@ void HandlerFixture::Enter(Ads ads) {
   UseAssets(Overlay({{"chnl.json", ChnlFor(hdlr)}}));
   game().LoadScene("load");
   ASSERT_TRUE(RunToMain());
-  auto* stage_panel = game().Find("Canvas/StagePanel");
-  ASSERT_NE(stage_panel, nullptr);
-  popup_ = engine::GameObject::Instantiate("Prefab/Popup", stage_panel)->GetComponent<tess::PopupControl>();
-  ASSERT_NE(popup_, nullptr);
   const auto& conf = tess::ConfManager::Instance();
   ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(
       tess::GameView::Stage2,
       std::vector<int>{conf.GetConstInt("DefaultSaveIndex"), conf.GetConstInt("DefaultStartStory"),
                        conf.GetConstInt("DefaultStartBorn")}));
+  popup_ = tess::StageManager::Instance()->PopupControl.Get();
+  ASSERT_NE(popup_, nullptr);
   // The life's own first events go out; this test's start with an empty queue and no popup.
   game().StepFrames(3);
   if (popup_->IsShow()) popup_->Close();

@@ -1,7 +1,7 @@
 #pragma once
-// The stage's handlers in the real scene "main", headless: a new life, the stage's popup built
-// under the stage panel, a channel whose statistics go to the journal and whose adverts end as
-// the test asks, and clicks through the real input path.
+// The stage's handlers in the real scene "main", headless: a new life, the stage's own popup, a
+// channel whose statistics go to the journal and whose adverts end as the test asks, and clicks
+// through the real input path.
 
 #include <memory>
 #include <string>
