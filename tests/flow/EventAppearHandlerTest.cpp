@@ -8,7 +8,7 @@
 #include "config/LanguageTool.h"
 #include "flow/EventAppearHandler.h"
 #include "flow/EventManager.h"
-#include "flow/HandlerFixture.h"
+#include "flow/PopupHandlerFixture.h"
 #include "flow/StageManager.h"
 #include "foundation/CommonTool.h"
 #include "life/DescribeTool.h"
@@ -28,7 +28,7 @@ using tess::EventOprt;
 constexpr int kMoney = static_cast<int>(tess::data::MasterPropType::Money);
 constexpr int kEvent = 1999001;
 
-class EventAppearHandlerTest : public HandlerFixture {
+class EventAppearHandlerTest : public PopupHandlerFixture {
  protected:
   tess::ConfManager& Conf() const { return tess::ConfManager::Instance(); }
 
@@ -139,7 +139,7 @@ TEST_F(EventAppearHandlerTest, AFollowUpIsLookedUpByItsMillionsDigitAndRaisedBeh
     int id;
     bool found;
   };
-  for (const Case c : {Case{2000001, false}, Case{5000001, false}, Case{0, false}, Case{1999002, true}}) {
+  for (const Case c : {Case{2999999, false}, Case{5000001, false}, Case{0, false}, Case{1999002, true}}) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(tess::EventAppearHandler::FindEvent(c.id) != nullptr, c.found);
   }

@@ -3,14 +3,14 @@
 
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
-#include "flow/HandlerFixture.h"
+#include "flow/PopupHandlerFixture.h"
 #include "life/VeskData.h"
 #include "life/WorldData.h"
 
 namespace flow_test {
 namespace {
 
-class EventHistoryHandlerTest : public HandlerFixture {
+class EventHistoryHandlerTest : public PopupHandlerFixture {
  protected:
   // Three events in this year; the one at index `failing` needs an event that never happened.
   void Year(int failing) {

@@ -1,6 +1,6 @@
 // The birth news: the birth line by the child's sex, one button that only closes it.
 
-#include "flow/HandlerFixture.h"
+#include "flow/PopupHandlerFixture.h"
 #include "flow/HandlerText.h"
 #include "life/FamilyData.h"
 #include "life/VeskData.h"
@@ -8,7 +8,7 @@
 namespace flow_test {
 namespace {
 
-class FamilyBornHandlerTest : public HandlerFixture {};
+class FamilyBornHandlerTest : public PopupHandlerFixture {};
 
 TEST_F(FamilyBornHandlerTest, TheBirthLineFollowsTheChildsSexAndTheButtonOnlyCloses) {
   struct Case {

@@ -4,7 +4,7 @@
 
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
-#include "flow/HandlerFixture.h"
+#include "flow/PopupHandlerFixture.h"
 #include "flow/HandlerText.h"
 #include "life/FamilyData.h"
 #include "life/VeskData.h"
@@ -12,7 +12,7 @@
 namespace flow_test {
 namespace {
 
-class FamilyDeathHandlerTest : public HandlerFixture {
+class FamilyDeathHandlerTest : public PopupHandlerFixture {
  protected:
   std::shared_ptr<tess::data::CostarData> Dying() {
     auto relative = Member(9, 1, 70);
@@ -51,7 +51,7 @@ TEST_F(FamilyDeathHandlerTest, AWatchedAdvertPutsTheDeathOff) {
 // An advert that cannot be shown or ends early: a toast, nothing granted, the popup stays and
 // the death button still works.
 class FamilyDeathAdvertTest : public FamilyDeathHandlerTest,
-                              public ::testing::WithParamInterface<std::pair<HandlerFixture::Ads, const char*>> {
+                              public ::testing::WithParamInterface<std::pair<PopupHandlerFixture::Ads, const char*>> {
  protected:
   void SetUp() override { Enter(GetParam().first); }
 };
@@ -69,8 +69,8 @@ TEST_P(FamilyDeathAdvertTest, GrantsNothingAndThePopupStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NotReadyOrClosed, FamilyDeathAdvertTest,
-                         ::testing::Values(std::pair{HandlerFixture::Ads::None, "AdvertError1"},
-                                           std::pair{HandlerFixture::Ads::Close, "AdvertError2"}),
+                         ::testing::Values(std::pair{PopupHandlerFixture::Ads::None, "AdvertError1"},
+                                           std::pair{PopupHandlerFixture::Ads::Close, "AdvertError2"}),
                          [](const auto& info) { return std::string(info.param.second); });
 
 TEST_F(FamilyDeathHandlerTest, AFailingHandlerIsReportedAndTheQueueGoesOn) {

@@ -1,7 +1,7 @@
 // Marriages proposed for a man and a woman of the family: accepted, the newcomer joins with the
 // next ident and both spouse fields name each other; declined, nothing changes.
 
-#include "flow/HandlerFixture.h"
+#include "flow/PopupHandlerFixture.h"
 #include "flow/HandlerText.h"
 #include "life/FamilyData.h"
 #include "life/VeskData.h"
@@ -9,7 +9,7 @@
 namespace flow_test {
 namespace {
 
-class FamilyMateHandlerTest : public HandlerFixture {
+class FamilyMateHandlerTest : public PopupHandlerFixture {
  protected:
   struct Pair {
     std::shared_ptr<tess::data::CostarData> member, newcomer;

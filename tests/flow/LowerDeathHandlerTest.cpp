@@ -2,7 +2,7 @@
 // with its death due "AdsIncreaseAge" years later.
 
 #include "config/ConfManager.h"
-#include "flow/HandlerFixture.h"
+#include "flow/PopupHandlerFixture.h"
 #include "flow/HandlerText.h"
 #include "life/FigureTool.h"
 #include "life/MasterData.h"
@@ -11,7 +11,7 @@
 namespace flow_test {
 namespace {
 
-class LowerDeathHandlerTest : public HandlerFixture {
+class LowerDeathHandlerTest : public PopupHandlerFixture {
  protected:
   // A follower of the master whose death has come.
   int Dying() {

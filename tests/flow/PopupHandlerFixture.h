@@ -18,7 +18,7 @@ class VeskData;
 
 namespace flow_test {
 
-class HandlerFixture : public StartupFixture {
+class PopupHandlerFixture : public StartupFixture {
  public:
   // How the channel's rewarded adverts end.
   enum class Ads { None, Reward, Close };

@@ -1,4 +1,4 @@
-#include "flow/HandlerFixture.h"
+#include "flow/PopupHandlerFixture.h"
 
 #include "config/ConfManager.h"
 #include "engine/GameObject.h"
@@ -51,7 +51,7 @@ std::string TextOf(const engine::GameObject& row, const char* child) {
 
 }  // namespace
 
-void HandlerFixture::Enter(Ads ads) {
+void PopupHandlerFixture::Enter(Ads ads) {
   FakeJournal::Clear();
   const char* hdlr = ads == Ads::Reward ? "FakeAds" : ads == Ads::Close ? "CloseAds" : nullptr;
   UseAssets(Overlay({{"chnl.json", ChnlFor(hdlr)}}));
@@ -74,38 +74,38 @@ void HandlerFixture::Enter(Ads ads) {
   FakeJournal::Clear();
 }
 
-void HandlerFixture::TearDown() {
+void PopupHandlerFixture::TearDown() {
   Vesk().OnNoteNotify.Remove(note_id_);
   FakeJournal::Clear();
 }
 
-tess::data::VeskData& HandlerFixture::Vesk() const { return tess::data::DataManager::Instance().VeskData(); }
+tess::data::VeskData& PopupHandlerFixture::Vesk() const { return tess::data::DataManager::Instance().VeskData(); }
 
-void HandlerFixture::Raise(const std::string& name, const tess::data::EventArgs& args) {
+void PopupHandlerFixture::Raise(const std::string& name, const tess::data::EventArgs& args) {
   Vesk().DoEventNotify(name, args);
   game().StepFrames(3);
 }
 
-std::string HandlerFixture::Title() const { return popup_->TitleText->text(); }
-std::string HandlerFixture::Content() const { return popup_->ContentText->text(); }
+std::string PopupHandlerFixture::Title() const { return popup_->TitleText->text(); }
+std::string PopupHandlerFixture::Content() const { return popup_->ContentText->text(); }
 
-std::string HandlerFixture::ButtonText(int i) const { return TextOf(*popup_->ListControl->GetChild(i), "Text"); }
-std::string HandlerFixture::ButtonLine(int i) const { return TextOf(*popup_->ListControl->GetChild(i), "Cost"); }
+std::string PopupHandlerFixture::ButtonText(int i) const { return TextOf(*popup_->ListControl->GetChild(i), "Text"); }
+std::string PopupHandlerFixture::ButtonLine(int i) const { return TextOf(*popup_->ListControl->GetChild(i), "Cost"); }
 
-void HandlerFixture::Press(int i) {
+void PopupHandlerFixture::Press(int i) {
   game().Step();  // lay out what changed since the last frame
   engine::ui::EventSystem::Click(*popup_->ListControl->GetChild(i));
   game().StepFrames(3);
 }
 
-std::string HandlerFixture::Toast() const {
+std::string PopupHandlerFixture::Toast() const {
   const auto* ui = tess::UIManager::Instance();
   if (ui == nullptr || !ui->TextFloat) return "";
   const auto* text = ui->TextFloat->ShownText();
   return text != nullptr ? text->text() : "";
 }
 
-std::shared_ptr<tess::data::CostarData> HandlerFixture::Member(int relat, int sex, int age) const {
+std::shared_ptr<tess::data::CostarData> PopupHandlerFixture::Member(int relat, int sex, int age) const {
   auto member = std::make_shared<tess::data::CostarData>(&Vesk().Family());
   // Looks and character of the life's first member, so every description has its rows.
   const auto& first = *Vesk().Family().costars.begin()->second;
@@ -122,7 +122,7 @@ std::shared_ptr<tess::data::CostarData> HandlerFixture::Member(int relat, int se
   return member;
 }
 
-std::vector<std::string> HandlerFixture::Journal(const std::string& prefix) {
+std::vector<std::string> PopupHandlerFixture::Journal(const std::string& prefix) {
   std::vector<std::string> lines;
   for (const auto& line : FakeJournal::Lines())
     if (line.starts_with(prefix)) lines.push_back(line);
