@@ -13,6 +13,7 @@
 #include "services/AdsHandler.h"
 #include "services/FakeHandlers.h"
 #include "services/HandlerRegistry.h"
+#include "ui/FlowControl.h"
 #include "ui/TextFloat.h"
 #include "ui/UIManager.h"
 
@@ -65,8 +66,12 @@ void PopupHandlerFixture::Enter(Ads ads) {
   popup_ = tess::StageManager::Instance()->PopupControl.Get();
   ASSERT_NE(popup_, nullptr);
   // The life's own first events go out; this test's start with an empty queue and no popup.
-  game().StepFrames(3);
-  if (popup_->IsShow()) popup_->Close();
+  auto* flow = tess::StageManager::Instance()->FlowControl.Get();
+  for (int i = 0; i < 3; ++i) {
+    game().StepFrames(3);
+    if (popup_->IsShow()) popup_->Close();
+    if (flow != nullptr && flow->IsShow()) flow->Close();
+  }
   game().StepFrames(6);
   tess::StageManager::Instance()->EventMgr().Init();
   note_id_ = Vesk().OnNoteNotify.Add([this](const std::string& note) { notes_.push_back(note); });
