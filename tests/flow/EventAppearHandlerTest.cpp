@@ -12,6 +12,7 @@
 #include "flow/StageManager.h"
 #include "foundation/CommonTool.h"
 #include "life/DescribeTool.h"
+#include "life/FigureTool.h"
 #include "life/MasterData.h"
 #include "life/MasterPropType.h"
 #include "life/RecordData.h"
@@ -174,6 +175,86 @@ TEST_F(EventAppearHandlerTest, AnEventWithoutOptionsFailsBeforeThePopupAndIsRepo
   Appear(Event());
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Journal("stat error").size(), 2u);
+}
+
+// Activity events that meet a figure or name a region.
+class ActvtyEventTest : public EventAppearHandlerTest {
+ protected:
+  static constexpr int kActvty = 4999001;
+  ConfPtr<EventItem> Actvty(int figure, int region) {
+    auto row = std::make_shared<tess::EventActvty>();
+    row->id = kActvty;
+    row->name = "路遇";
+    row->desc = "途中遇见{0}";
+    row->figure = figure;
+    row->region = region;
+    Conf().EventActvty1s[kActvty] = row;
+    Option(kActvty, 1);
+    return row;
+  }
+  // Every figure met in this life but the one returned.
+  int MeetAllButOne() {
+    const auto& figures = Conf().FigureItem1s;
+    int left = 0;
+    for (const auto& [id, row] : figures) {
+      if (left == 0 && row->occur <= Vesk().Year()) {
+        left = id;
+        continue;
+      }
+      Vesk().Record().figures.insert(id);
+    }
+    return left;
+  }
+  // Two regions: 9901 without and 9902 with the regions 5 and 7 before it.
+  void Regions() {
+    auto& regions = Conf().RegionItems;
+    regions.clear();
+    for (const int id : {9901, 9902}) {
+      auto row = std::make_shared<tess::RegionItem>();
+      row->id = id;
+      row->name = "地" + std::to_string(id);
+      row->weight = 100;
+      if (id == 9902) row->pre_lmt = {5, 7};
+      regions[id] = row;
+    }
+  }
+};
+
+TEST_F(ActvtyEventTest, TheFigureNotYetMetIsMetSavedAndNamed) {
+  const int left = MeetAllButOne();
+  ASSERT_NE(left, 0);
+  Appear(Actvty(1, 0));
+  ASSERT_TRUE(Shown());
+  const auto name = tess::data::FigureTool::Name(*Conf().FigureItem1s.at(left));
+  EXPECT_EQ(Content(), "途中遇见" + name);
+  EXPECT_TRUE(Vesk().Master().figures.contains(left));
+  EXPECT_TRUE(Vesk().Record().figures.contains(left));
+  EXPECT_FALSE(Vesk().Master().Changed()) << "saved";
+}
+
+TEST_F(ActvtyEventTest, WithEveryFigureMetNothingIsShownAndTheQueueGoesOn) {
+  Vesk().Record().figures.insert(MeetAllButOne());
+  Appear(Actvty(1, 0));
+  EXPECT_FALSE(Shown());
+  const auto next = Event();
+  Option(kEvent, 2);
+  Appear(next);
+  EXPECT_TRUE(Shown()) << "the next event is shown";
+  EXPECT_TRUE(Journal("stat error").empty());
+}
+
+TEST_F(ActvtyEventTest, ARegionIsDrawableOnlyWhenItsEarlierRegionsAreHeld) {
+  Regions();
+  auto& held = Vesk().Master().regions;
+  held.clear();
+  held.insert(9901);
+  Appear(Actvty(0, 1));
+  EXPECT_FALSE(Shown()) << "9902 needs 5 and 7";
+  held.insert(5);
+  held.insert(7);
+  Appear(Actvty(0, 1));
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Content(), "途中遇见地9902");
 }
 
 }  // namespace
