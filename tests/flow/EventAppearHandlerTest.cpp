@@ -159,6 +159,18 @@ TEST_F(EventAppearHandlerTest, ADeathOutcomeEndsTheLifeAndRaisesNoFollowUp) {
   EXPECT_FALSE(Shown()) << "the follow-up of a death outcome is never raised";
 }
 
+TEST_F(EventAppearHandlerTest, APostOutcomeOffersAPostOfItsGroupAfterThisPopup) {
+  const auto& groups = Conf().CareerItem2s;
+  ASSERT_FALSE(groups.empty());
+  const auto event = Event();
+  Option(kEvent, 1);
+  Outcome(1)->clevel = groups.begin()->first;
+  Appear(event);
+  Press(0);
+  ASSERT_TRUE(Shown()) << "the offer follows";
+  EXPECT_EQ(Title(), tess::LanguageTool::Get(Conf().GetForm("PostAppoint")->title));
+}
+
 TEST_F(EventAppearHandlerTest, AnAdvertOptionPaysAndResolvesOnlyAfterTheReward) {
   const auto event = Event();
   Option(kEvent, 1, {{kMoney, 1}}, "AdsIncreaseAge");
