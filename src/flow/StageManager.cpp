@@ -1,7 +1,12 @@
 #include "flow/StageManager.h"
 
+#include <exception>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "flow/EventManager.h"
+#include "flow/EventProducer.h"
+#include "flow/StageHandlers.h"
 #include "life/DataManager.h"
 #include "life/VeskData.h"
 
@@ -11,26 +16,97 @@ ENGINE_COMPONENT(StageManager);
 
 StageManager* StageManager::_instance = nullptr;
 
-void StageManager::Awake() { _instance = this; }
+StageManager::StageManager() = default;
+StageManager::~StageManager() = default;
+
+data::VeskData& StageManager::Vesk() const { return data::DataManager::Instance().VeskData(); }
+
+void StageManager::Awake() {
+  _instance = this;
+  auto& vesk = Vesk();
+  _tip_id = vesk.OnTipNotify.Add([this](const std::string& info) { OnTipNotify(info); });
+  _note_id = vesk.OnNoteNotify.Add([this](const std::string& info) { OnNoteNotify(info); });
+  _event_id = vesk.OnEventNotify.Add(
+      [this](const std::string& name, const data::EventArgs& args) { OnEventNotify(name, args); });
+  _subscribed = true;
+  _event_manager = std::make_unique<EventManager>(this);
+  _event_producer = std::make_unique<EventProducer>(this);
+  RegisterHandlers();
+}
+
+void StageManager::RegisterHandlers() {
+  for (const auto name : StageHandlers::kEventNames) {
+    const std::string event(name);
+    if (auto handler = StageHandlers::Instance().Create(event, *this)) {
+      _event_manager->RegisterHandler(event, std::move(handler));
+    }
+  }
+}
+
+void StageManager::Unsubscribe() {
+  if (!_subscribed) return;
+  auto& vesk = Vesk();
+  vesk.OnTipNotify.Remove(_tip_id);
+  vesk.OnNoteNotify.Remove(_note_id);
+  vesk.OnEventNotify.Remove(_event_id);
+  _subscribed = false;
+}
 
 void StageManager::OnDestroy() {
   if (_instance == this) _instance = nullptr;
-  // A life in play is written once more when the scene goes.
-  if (entered_) data::DataManager::Instance().VeskData().Save();
+  Unsubscribe();
+  // A life in play is written once more when the scene goes; without one there is nothing to
+  // write, and an empty life must not land in a slot.
+  if (_entered) Vesk().Save();
+}
+
+void StageManager::BeginEntry() {
+  _event_manager->Init();
+  _event_producer->Init();
 }
 
 void StageManager::StartOld(int index) {
-  data::DataManager::Instance().VeskData().Load(index);
-  entered_ = true;
+  BeginEntry();
+  Vesk().Load(index);
+  _entered = true;
+  ResetPanel();
 }
 
-void StageManager::StartNew(const std::vector<int>& list) {
+bool StageManager::StartNew(const std::vector<int>& list) {
   if (list.size() != 3) {
     engine::Log::Error("StartNew needs [slot, story, birth]");
-    return;
+    return false;
   }
-  data::DataManager::Instance().VeskData().Create(list[0], list[1], list[2]);
-  entered_ = true;
+  BeginEntry();
+  const bool created = Vesk().Create(list[0], list[1], list[2]);
+  _entered = created;
+  ResetPanel();
+  return created;
 }
+
+bool StageManager::NextYear() {
+  try {
+    Vesk().NextYear();
+    return true;
+  } catch (const std::exception& error) {
+    ReportEventError(error);
+    return false;
+  }
+}
+
+// Toasts and the chronicle list attach here with the toast layer and the in-life view.
+void StageManager::OnTipNotify(const std::string& /*info*/) {}
+
+void StageManager::OnNoteNotify(const std::string& /*info*/) {}
+
+void StageManager::OnEventNotify(const std::string& name, const data::EventArgs& args) {
+  auto info = _event_manager->AllocEvent();
+  info->name = name;
+  for (const auto& [key, value] : args) info->args[key] = value;
+  _event_manager->AppendEvent(std::move(info));
+  _event_manager->Start();
+}
+
+void StageManager::ResetPanel() {}
 
 }  // namespace tess

@@ -1,29 +1,71 @@
 #pragma once
-// The stage of one life, on the stage panel of scene "main": enters a saved or a new life. The
-// event queue, its handlers and the in-life view attach here as they are built.
+// The stage of one life, on the stage panel of scene "main". It owns the event queue and the
+// handlers of the model's events, routes the life hub's tips, notes and events to the screen,
+// and enters a life: a saved one (StartOld) or a new one (StartNew). One stage serves every life
+// of the process.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "life/EventArgs.h"
 
 namespace tess {
+
+namespace data {
+class VeskData;
+}
+class EventManager;
+class EventProducer;
 
 class StageManager : public engine::Component {
  public:
   static StageManager* Instance() { return _instance; }
 
-  // Resumes the life saved in slot index.
+  static constexpr float DayLength = 1;
+
+  StageManager();
+  ~StageManager() override;
+
+  data::VeskData& Vesk() const;
+  EventManager& EventMgr() const { return *_event_manager; }
+  EventProducer& EventPdr() const { return *_event_producer; }
+
+  // Resumes the life saved in slot index; a life whose master is dead raises "MasterDeath".
   void StartOld(int index);
-  // Creates a life from [save slot, story id, birth id]; a list of another length is refused.
-  void StartNew(const std::vector<int>& list);
+  // Creates a life from [save slot, story id, birth id], which raises "MasterStart"; a list of
+  // another length is refused. False when the life could not be created.
+  bool StartNew(const std::vector<int>& list);
+  // One year of the life; an error of the turn is reported as two "error" statistics and gives
+  // false.
+  bool NextYear();
+
+  void OnTipNotify(const std::string& info);
+  void OnNoteNotify(const std::string& info);
+  // Queues the event (its arguments copied) and starts the pump.
+  void OnEventNotify(const std::string& name, const data::EventArgs& args);
+  // Hides every shown dialog of the stage without closing it.
+  void ResetPanel();
 
  protected:
   void Awake() override;
   void OnDestroy() override;
 
  private:
+  // What every entry into a life does first: the signed panels and the queue start afresh.
+  void BeginEntry();
+  void RegisterHandlers();
+  void Unsubscribe();
+
   static StageManager* _instance;
-  bool entered_ = false;  // a life was loaded or created
+  std::unique_ptr<EventManager> _event_manager;
+  std::unique_ptr<EventProducer> _event_producer;
+  int _tip_id = 0;
+  int _note_id = 0;
+  int _event_id = 0;
+  bool _subscribed = false;
+  bool _entered = false;  // a life was loaded or created, so there is one to save
 };
 
 }  // namespace tess
