@@ -1,10 +1,16 @@
 #include "life/CostarData.h"
+
+#include <cstdint>
+
+#include "config/CostarOprt.h"
 #include "foundation/DataParseTool.h"
 
+#include "life/DescribeTool.h"
 #include "life/FamilyData.h"
 #include "life/LifeConf.h"
 #include "life/LifeLog.h"
 #include "life/MasterData.h"
+#include "life/RelatType.h"
 #include "life/VeskData.h"
 #include "life/VeskTool.h"
 
@@ -98,6 +104,85 @@ bool CostarData::CheckLmt(const std::string& lmt) const {
       LifeLog::Error(lmt);
       return false;
   }
+}
+
+// ---- what the master does with a member ------------------------------------------------------
+
+std::string CostarData::OprtNote(const CostarOprt& conf) const {
+  return C::Format(C::Text(conf.note), {Sign(), Name()});
+}
+
+void CostarData::DoPiety(const CostarOprt& conf) {
+  auto& life = family->Life();
+  life.DoGain(conf.gain);
+  if (CommonTool::Random(0, 100) < C::Int("PietyReputeRate")) {
+    const int amount = C::Int("PietyAddRepute");
+    life.Master().ChgProp(static_cast<int>(MasterPropType::Repute), amount);
+    life.DoTipNotify(C::Format(C::Text(conf.sucs_tip), {std::to_string(amount)}));
+  } else {
+    life.DoTipNotify(C::Format(C::Text(conf.fail_tip), {Name()}));
+  }
+  life.DoNoteNotify(OprtNote(conf));
+}
+
+void CostarData::DoLove(const CostarOprt& conf) {
+  auto& life = family->Life();
+  life.DoGain(conf.gain);
+  const auto& rates = C::M().CostarRates;
+  const auto frow = C::Find(rates, Age());
+  const auto mrow = C::Find(rates, life.Master().Age());
+  const int64_t frate = frow ? frow->baby_frate : 0;
+  const int64_t mrate = mrow ? mrow->baby_mrate : 0;
+  // The roll is made even for a wife already with child; she simply cannot conceive again.
+  if (CommonTool::Random(0, 10000) < frate * mrate && baby <= 0) {
+    baby = 1;  // the child comes at the next year turn
+    family->Change();
+    life.DoTipNotify(C::Format(C::Text(conf.sucs_tip), {Name()}));
+    life.DoNoteNotify(OprtNote(conf) + "  " +
+                      C::Format(C::Text("CostarBabyNote"), {Sign(), Name()}));
+  } else {
+    life.DoTipNotify(C::Format(C::Text(conf.fail_tip), {Name()}));
+    life.DoNoteNotify(OprtNote(conf));
+  }
+}
+
+void CostarData::DoTeach(const CostarOprt& conf) {
+  auto& life = family->Life();
+  life.DoGain(conf.gain);
+  const auto& row = C::Row(C::M().FigureChars, fchar, "FigureChars");
+  if (row->up_next >= 0 && CommonTool::Random(0, 100) < row->up_rate) {
+    fchar = row->up_next;
+    family->Change();
+    life.DoTipNotify(C::Format(C::Text(conf.sucs_tip), {Name(), Char()}));
+    life.DoNoteNotify(OprtNote(conf) + "  " +
+                      C::Format(C::Text("CostarCharNote"), {Sign(), Name(), Char()}));
+  } else {
+    life.DoTipNotify(C::Format(C::Text(conf.fail_tip), {Name()}));
+    life.DoNoteNotify(OprtNote(conf));
+  }
+}
+
+void CostarData::DoSetdw(const CostarOprt& conf) {
+  auto& life = family->Life();
+  // The family may hold the last reference to this member.
+  const auto keep = family->GetCostar(ident);
+  family->DelCostar(ident);
+  life.DoGain(conf.gain);
+  life.DoTipNotify(DescribeTool::GetGainDesc(conf.gain));
+  life.DoNoteNotify(OprtNote(conf));
+}
+
+void CostarData::DoSetup(const CostarOprt& conf) {
+  auto& life = family->Life();
+  const std::string old_sign = Sign();
+  relat = static_cast<int>(RelatType::妻);
+  life.DoGain(conf.gain);
+  family->Change();
+  std::string tip = C::Format(C::Text(conf.sucs_tip), {Name()});
+  if (!conf.gain.empty()) tip += "  " + DescribeTool::GetGainDesc(conf.gain);
+  life.DoTipNotify(tip);
+  life.DoNoteNotify(OprtNote(conf) + "  " +
+                    C::Format(C::Text("CostarRelatNote"), {old_sign, Name(), Sign()}));
 }
 
 // ---- saved form ----------------------------------------------------------------------------

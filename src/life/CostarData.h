@@ -5,6 +5,10 @@
 
 #include "storage/StorageUnit.h"
 
+namespace tess {
+struct CostarOprt;
+}
+
 namespace tess::data {
 
 class FamilyData;
@@ -46,12 +50,23 @@ class CostarData : public StorageUnit {
   bool CheckLmt(const std::vector<std::string>& lmts) const;
   bool CheckLmt(const std::string& lmt) const;
 
+  // What the master does with this member. The caller has paid the row's cost and saves the
+  // life afterwards; each writes its tip and its chronicle note.
+  void DoPiety(const CostarOprt& conf);
+  void DoLove(const CostarOprt& conf);
+  void DoTeach(const CostarOprt& conf);
+  // Sends the member out of the family; the texts still name it.
+  void DoSetdw(const CostarOprt& conf);
+  // Makes the member a wife (or, in a ruling house, the empress).
+  void DoSetup(const CostarOprt& conf);
+
   void Init(const Record& table) override;
   Record Pack() const override;
 
  private:
   int Year() const;
   std::string PostAndTraitLines() const;
+  std::string OprtNote(const CostarOprt& conf) const;
 };
 
 }  // namespace tess::data

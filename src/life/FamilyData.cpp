@@ -78,56 +78,31 @@ int FamilyData::PickStudy() const {
 }
 
 void FamilyData::CreatePatent(int init_age, const FamilyInit& conf, const FamilyLevel& level_conf) {
-  const auto& cm = C::M();
   const int year = Life().Year();
   const int adult = C::Int("LegalAdultAge");
   const int b = CommonTool::Random(adult, conf.fage_limit);
   const int a = CommonTool::Random(adult, std::min(conf.mage_limit, b + C::Int("FemaleThenAge")));
   const bool leader = level_conf.leader > 0;
 
-  auto father = std::make_shared<CostarData>(this);
+  auto father = NewMember(1);
   father->birth = year - init_age - b;
-  father->death = -1;
   father->dirct = PickStudy();
-  const auto face_f = C::PickValue(cm.FigureFaces, [](const auto& r) { return r->weight; });
-  father->face = face_f ? face_f->level : 0;
-  const auto char_f = C::PickValue(cm.FigureChars, [](const auto& r) { return r->weight; });
-  father->fchar = char_f ? char_f->level : 0;
-  {
-    const auto& ch = C::Row(cm.FigureChars, father->fchar, "FigureChars");
-    const auto& st = C::Row(cm.StudyItems, father->dirct, "StudyItems");
-    const float years = static_cast<float>(init_age + b - C::Int("CostarStudyAge"));
-    father->point = CommonTool::Random(ch->study_dw, ch->study_up) * years *
-                    static_cast<float>(st->costar_speed);
-  }
+  father->face = PickFace(0);
+  father->fchar = PickChar(0);
+  father->point =
+      StudyPoints(father->fchar, father->dirct, init_age + b - C::Int("CostarStudyAge"));
   father->post = leader ? -1 : VeskTool::RandomPost(father->dirct, LifeMath::Trunc(father->point));
   father->relat = 1;
-  father->sex = 1;
-  father->trait = -1;
   father->fname = fname;
   father->lname = VeskTool::RandomLname(1);
-  father->head = C::Str("MaleDefaultHead");
 
-  auto mother = std::make_shared<CostarData>(this);
+  auto mother = NewMember(0);
   mother->birth = year - init_age - a;
-  mother->death = -1;
-  mother->dirct = -1;
-  const auto face_m = C::PickValue(cm.FigureFaces, [&level_conf](const auto& r) {
-    return r->level < level_conf.min_face ? 0 : r->weight;
-  });
-  mother->face = face_m ? face_m->level : 0;
-  const auto char_m = C::PickValue(cm.FigureChars, [&level_conf](const auto& r) {
-    return r->level < level_conf.min_char ? 0 : r->weight;
-  });
-  mother->fchar = char_m ? char_m->level : 0;
-  mother->point = 0;
-  mother->post = -1;
+  mother->face = PickFace(level_conf.min_face);
+  mother->fchar = PickChar(level_conf.min_char);
   mother->relat = 2;
-  mother->sex = 0;
-  mother->trait = -1;
   mother->fname = VeskTool::RandomFname(1);
   mother->lname = VeskTool::RandomLname(0);
-  mother->head = C::Str("FemaleDefaultHead");
 
   AddCostar(father);
   AddCostar(mother);
@@ -283,32 +258,6 @@ void FamilyData::RefreshPost() {
 }
 
 void FamilyData::DoPropNotify(FamilyPropType type) { OnPropNotify.Raise(type); }
-
-// The yearly simulation of the members comes with the family's yearly turn; for now the
-// family only keeps its members as they are.
-void FamilyData::NextYear() {
-  bool changed = RandomDeath();
-  changed = RandomPost() || changed;
-  changed = RandomBaby() || changed;
-  changed = RandomBorn() || changed;
-  RandomMate();
-  if (changed) Change();
-}
-
-bool FamilyData::RandomDeath() { return false; }
-bool FamilyData::RandomPost() { return false; }
-bool FamilyData::RandomBaby() { return false; }
-bool FamilyData::RandomBorn() { return false; }
-void FamilyData::RandomMate() {}
-std::shared_ptr<CostarData> FamilyData::RandomChild(const std::shared_ptr<CostarData>& /*mother*/) {
-  return nullptr;
-}
-std::shared_ptr<CostarData> FamilyData::RandomMateM(const std::shared_ptr<CostarData>& /*female*/) {
-  return nullptr;
-}
-std::shared_ptr<CostarData> FamilyData::RandomMateF(const std::shared_ptr<CostarData>& /*male*/) {
-  return nullptr;
-}
 
 // ---- saved form ----------------------------------------------------------------------------
 

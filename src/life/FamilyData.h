@@ -66,14 +66,18 @@ class FamilyData : public StorageData {
   void RefreshPost();
   void DoPropNotify(FamilyPropType type);
 
-  // The yearly simulation.
+  // The yearly simulation: deaths, schooling and posts, pregnancies, births and proposals.
+  // Each step raises events for what the player answers; none adds or removes a member but a
+  // birth.
   void NextYear();
   bool RandomDeath();
   bool RandomPost();
   bool RandomBaby();
   bool RandomBorn();
   void RandomMate();
+  // A new child of the mother, already added; nullptr when no ident is left.
   std::shared_ptr<CostarData> RandomChild(const std::shared_ptr<CostarData>& mother);
+  // A proposed husband or wife, not added; nullptr when the partner's age range is empty.
   std::shared_ptr<CostarData> RandomMateM(const std::shared_ptr<CostarData>& female);
   std::shared_ptr<CostarData> RandomMateF(const std::shared_ptr<CostarData>& male);
 
@@ -87,6 +91,16 @@ class FamilyData : public StorageData {
   std::shared_ptr<const FamilyLevel> LevelRow() const;
   void CreatePatent(int init_age, const FamilyInit& conf, const FamilyLevel& level_conf);
   int PickStudy() const;
+  // Looks and character levels by row weight; rows below the minimum weigh nothing. 0 when no
+  // row can be drawn.
+  static int PickFace(int min_level);
+  static int PickChar(int min_level);
+  // A member with no death year, trait, post, pregnancy or spouse, and the default head of its sex.
+  std::shared_ptr<CostarData> NewMember(int sex);
+  // Study points for the given years of schooling of a man of character fchar in direction dirct.
+  static float StudyPoints(int fchar, int dirct, int years);
+  // The members as they are now, so a walk is not disturbed by what its events lead to.
+  std::vector<std::shared_ptr<CostarData>> Snapshot() const;
 };
 
 }  // namespace tess::data

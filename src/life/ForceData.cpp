@@ -2,6 +2,7 @@
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
 
+#include "config/ActvtyCalc.h"
 #include "life/DescribeTool.h"
 #include "life/EventArgs.h"
 #include "life/FamilyData.h"
@@ -258,13 +259,100 @@ std::string ForceData::Desc() const {
 }
 
 // ---- the yearly turn and wars ------------------------------------------------------------
-// Growth, level rises, rulers' deaths and random wars come with the forces' yearly turn.
 
-void ForceData::NextYear() {}
-void ForceData::CalcLevel() {}
-void ForceData::UpLevel() {}
-void ForceData::CalcLeader() {}
-void ForceData::RandFight() {}
+namespace {
+// A flat buff plus a rate in ten-thousandths of the value before the step.
+int64_t Growth(int flat, int rate, int value) {
+  return static_cast<int64_t>(flat) +
+         LifeMath::Trunc(static_cast<float>(rate) / 10000.0f * static_cast<float>(value));
+}
+
+// p percent of value, truncated toward zero.
+int64_t Share(int p, int value) {
+  return LifeMath::Trunc(static_cast<float>(p) / 100.0f * static_cast<float>(value));
+}
+
+int Bounded(int rate) { return LifeMath::Clamp(rate, 0, 100); }
+}  // namespace
+
+void ForceData::NextYear() {
+  ChgProp(2, LifeMath::Saturate(Growth(GetBuff(2002), GetBuff(12002), popul)));
+  ChgProp(3, LifeMath::Saturate(Growth(GetBuff(2003), GetBuff(12003), gdp)));
+  ChgProp(4, LifeMath::Saturate(Growth(GetBuff(2004), GetBuff(12004), power)));
+  ChgProp(5, GetBuff(2005));
+  ChgProp(6, GetBuff(2006));
+  CalcLevel();
+  CalcLeader();
+  RandFight();
+}
+
+void ForceData::CalcLevel() {
+  const auto& r = C::Row(C::M().ForceLevels, level, "ForceLevels");
+  if (r->up_next <= 0) return;
+  for (const auto& [prop, value] : r->up_lmt)
+    if (!CheckCond(CompareType::大于等于, prop, value)) return;
+  UpLevel();
+}
+
+void ForceData::UpLevel() {
+  const auto r = C::Row(C::M().ForceLevels, level, "ForceLevels");
+  for (const auto& [prop, value] : r->up_lmt) {
+    if (GetProp(prop) >= value) continue;
+    // Rising without the means to hold the rank sours every neighbour.
+    for (const auto& [id, other] : world->forces)
+      if (other.get() != this && !other->Death()) other->ChgRelat(*this, r->unlmt_relat);
+    break;
+  }
+  level = r->up_next;
+  Change();
+  world->Life().DoNoteNotify(C::Format(C::Text(r->note), {C::Text(r->name), Name()}));
+}
+
+void ForceData::CalcLeader() {
+  if (!IsMaster()) return;
+  const int sign = world->Life().Master().GetProp(MasterPropType::Sign);
+  std::string event;
+  int rate = 0;
+  if (sign == 502) {
+    event = "LeaderDeath2";
+    rate = C::Int("LeaderDeathRate2");
+  } else if (sign == 501) {
+    event = "LeaderDeath1";
+    rate = C::Int("LeaderDeathRate1");
+  } else {
+    return;
+  }
+  if (CommonTool::Random(0, 100) < rate) world->Life().DoEventNotify(event, {});
+}
+
+void ForceData::RandFight() {
+  auto& main = world->Life();
+  if (IsMaster() && main.Master().IsLeader()) return;
+  const int64_t min = C::Int("ForceRelatMin");
+  std::vector<std::shared_ptr<ForceData>> others;
+  for (const auto& [id, force] : world->forces) others.push_back(force);
+  for (const auto& enemy : others) {
+    if (enemy.get() == this || enemy->Death()) continue;
+    const int64_t relat = GetRelat(*enemy);
+    const int64_t rate = FightRate(*enemy);
+    const int roll = CommonTool::Random(0, 100);
+    const int64_t band = (rate + 50) / 100;
+    const int64_t chance = min == 0 ? 0 : band * band * (((relat - min / 2) / 5) / min);
+    if (roll >= chance) continue;
+    EventArgs args;
+    args["offense"] = shared_from_this();
+    args["defense"] = enemy;
+    if (IsMaster()) {
+      main.DoEventNotify("ForceFight1", args);
+    } else if (enemy->IsMaster()) {
+      main.DoEventNotify("ForceFight2", args);
+    } else {
+      const int branch = FightCalc(FightRate(*enemy));
+      DoFight(enemy, *C::Row2(C::M().ActvtyCalcs, 53, branch, "ActvtyCalcs"));
+    }
+    return;
+  }
+}
 
 int ForceData::FightRate(const ForceData& enemy) const {
   const auto strength = [](const ForceData& f) {
@@ -274,15 +362,41 @@ int ForceData::FightRate(const ForceData& enemy) const {
   const float a = strength(*this);
   if (a == 0.0f) return 0;
   const float b = strength(enemy);
-  return LifeMath::Trunc(a / (a + b) * 100.0f);
+  // A power driven below zero by a war must not give a rate outside 0..100.
+  return Bounded(LifeMath::Trunc(a / (a + b) * 100.0f));
 }
 
 int ForceData::FightCalc(int rate) const {
+  // Rates from other callers may carry bonuses past 100; outside 0..100 no branch row exists.
+  rate = Bounded(rate);
   const int r = CommonTool::Random(0, 100);
   return r < rate ? (rate - 1) / 25 + 1 : (rate - 99) / 25 - 1;
 }
 
-void ForceData::DoFight(const std::shared_ptr<ForceData>& /*enemy*/, const ActvtyCalc& /*calc*/) {}
+void ForceData::DoFight(const std::shared_ptr<ForceData>& enemy, const ActvtyCalc& calc) {
+  if (!enemy) return;
+  ChgProp(5, calc.m_stable);
+  enemy->ChgProp(5, calc.c_stable);
+  for (int prop = 2; prop <= 4; ++prop) {
+    int* mine = Stored(prop);
+    int* theirs = enemy->Stored(prop);
+    const int s = *mine;
+    const int e = *theirs;
+    *mine = LifeMath::Saturate(s + Share(calc.m_gain, e) - Share(calc.m_loss, s) -
+                               Share(calc.c_gain, s));
+    *theirs = LifeMath::Saturate(e + Share(calc.c_gain, s) - Share(calc.m_gain, e) -
+                                 Share(calc.c_loss, e));
+  }
+  ChgRelat(*enemy, calc.m_relat);
+  enemy->ChgRelat(*this, calc.c_relat);
+  const std::string winner = calc.branch > 0 ? Name() : enemy->Name();
+  world->Life().DoNoteNotify(C::Format(C::Text("ForceFightNote"),
+                                       {Level(), Name(), enemy->Level(), enemy->Name(), winner}));
+  const auto self = shared_from_this();
+  if (calc.m_loss + calc.c_gain >= 100) DoDeath(enemy);
+  if (calc.c_loss + calc.m_gain >= 100) enemy->DoDeath(self);
+  Change();
+}
 
 // ---- saved form ----------------------------------------------------------------------------
 

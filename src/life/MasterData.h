@@ -12,6 +12,7 @@
 #include "life/MasterDeathType.h"
 #include "life/MasterPropType.h"
 #include "life/Notify.h"
+#include "life/RelatType.h"
 #include "storage/StorageData.h"
 
 namespace tess {
@@ -155,6 +156,16 @@ class MasterData : public StorageData {
   void AfterChange(int prop, bool is_change);
   void HandleSign();
   void HandlePost();
+
+  struct Office;
+  void OfficeIncome(int post, const Office& office);
+  void OprtTexts(const FigureOprt& oprt, const std::string& name);
+  void JoinFigure(const FigureItem& conf, const FigureOprt& oprt, RelatType relat);
+  void JoinBeauty(const std::shared_ptr<CostarData>& data, const FigureOprt& oprt, RelatType relat);
+  static std::shared_ptr<const MasterSign> SignOf(int force_level, int sign);
+  void ResetRank(int sign);
+  void JoinForce(const std::shared_ptr<ForceData>& force, const char* note_key);
+  void GiveRegions(ForceData& force) const;
 };
 
 }  // namespace tess::data

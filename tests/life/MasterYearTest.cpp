@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 
 #include "foundation/RandomSource.h"
 #include "life/CostarData.h"
@@ -73,6 +74,19 @@ TEST_F(MasterYearTest, FollowersFiguresAndCandidatesLeave) {
   EXPECT_TRUE(std::find(notes.begin(), notes.end(), "LowerDeathNote") != notes.end());
 }
 
+TEST_F(MasterYearTest, AFollowerWhosePutOffDeathYearHasPassedIsTakenOff) {
+  // A life loaded from before the turn of that year, or a year set back by a handler, must not
+  // keep the follower for ever.
+  m->lowers = {90001, 90002};
+  m->lowerds[90001] = Vesk().Year() - 3;
+  m->lowerds[90002] = Vesk().Year() + 1;
+  m->CalcLower();
+  EXPECT_EQ(std::vector<int>(m->lowers.begin(), m->lowers.end()), std::vector<int>{90002});
+  EXPECT_FALSE(m->lowerds.contains(90001));
+  EXPECT_EQ(notes, std::vector<std::string>{"LowerDeathNote"});
+  EXPECT_TRUE(events.empty());
+}
+
 TEST_F(MasterYearTest, AFollowerWithoutAnAgeRowIsOfferedDeathEveryYear) {
   m->lowers.insert(90001);  // aged 36: a rate of 0 spares him
   m->lowers.insert(90003);  // aged 126: no rate row
@@ -89,13 +103,61 @@ TEST_F(MasterYearTest, TheYearRefillsEnergyAndNotifiesAgeThenEnergy) {
   m->OnPropNotify.Add([&seen](MasterPropType t) { seen.push_back(t); });
   m->props[1] = 150;
   m->workhs.insert(10101);
+  m->props[3] = 0;
+  m->memorys = {1001, 3005};  // nothing left to wake
   Vesk().NextYear();
   EXPECT_EQ(m->GetProp(1), 100);
   EXPECT_TRUE(m->workhs.empty());
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen[seen.size() - 2], MasterPropType::Age);
   EXPECT_EQ(seen.back(), MasterPropType::Energy);
-  EXPECT_EQ(m->GetProp(3), 2);  // the sign's yearly repute
+  EXPECT_EQ(m->GetProp(3), 2 + 4);  // the sign's and memory 3005's yearly repute
+}
+
+// One master's year at a time, each set up as a row, with the game events the year must raise.
+TEST_F(MasterYearTest, ScriptedYearsRaiseTheirEvents) {
+  struct Year {
+    const char* what;
+    std::function<void(MasterData&)> setup;
+    std::vector<std::string> events;
+  };
+  const int year = Vesk().Year();
+  const std::vector<Year> years = {
+      {"a quiet year", [](MasterData&) {}, {}},
+      {"a follower past every age row", [](MasterData& m) { m.lowers = {90003}; }, {"LowerDeath"}},
+      {"a follower whose death is put off to next year",
+       [year](MasterData& m) {
+         m.lowers = {90003};
+         m.lowerds[90003] = year + 1;
+       },
+       {}},
+      {"office income reaching the promotion cost",
+       [](MasterData& m) {
+         m.props[10] = 40105;  // career level 1: promotion at 100
+         m.props[8] = 95;
+         m.props[104] = 10;
+       },
+       {"PostUpgrade"}},
+      {"a military post earns no civil promotion",
+       [](MasterData& m) {
+         m.props[10] = 50105;
+         m.props[8] = 95;
+         m.props[9] = 0;
+         m.props[104] = 10;
+       },
+       {}},
+  };
+  for (const auto& y : years) {
+    SCOPED_TRACE(y.what);
+    m->lowers.clear();
+    m->lowerds.clear();
+    m->props[10] = 0;
+    m->props[8] = 0;
+    y.setup(*m);
+    TakeEvents();
+    m->NextYear();
+    EXPECT_EQ(TakeEvents(), y.events);
+  }
 }
 
 }  // namespace

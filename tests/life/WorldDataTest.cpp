@@ -75,14 +75,14 @@ TEST_F(WorldDataTest, AFallenForcePassesItsRegionsToTheVictorOnce) {
   EXPECT_EQ(f2->regions.at(5), 1);
   EXPECT_EQ(world->regions.at(5), 2);
   EXPECT_EQ(f1->regions.size(), 3u);  // the fallen keep their own entries
-  EXPECT_EQ(notes, std::vector<std::string>{"FL1 Force1 fell"});
+  EXPECT_EQ(notes, (std::vector<std::string>{"FL1 Force1 fell", "MasterMergeNote"}));
   ASSERT_EQ(events, std::vector<std::string>{"ForceDeath"});
   EXPECT_EQ(std::any_cast<std::shared_ptr<ForceData>>(event_args[0].at("self")), f1);
   EXPECT_EQ(std::any_cast<std::shared_ptr<ForceData>>(event_args[0].at("enemy")), f2);
   f1->DoDeath(f2);
   f1->DoInherit(f2);
   EXPECT_EQ(events.size(), 1u);
-  EXPECT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes.size(), 2u);
 }
 
 TEST_F(WorldDataTest, TheRulersForceFallingEndsTheLife) {

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "config/ConfManager.h"
+#include "config/LanguageTool.h"
+#include "life/LifeFixture.h"
+#include "life/LifeSoak.h"
+
+namespace tess::data::testing {
+namespace {
+
+class LifeSoakTest : public LifeTest {
+ protected:
+  LifeSoakTest() : LifeTest(TESS_ASSET_DIR, 1) {}
+};
+
+// A few lives of the default story, one per birth: no error, no broken invariant, every reload
+// gives back what was saved, and a seed replays the same life without the reloads.
+TEST_F(LifeSoakTest, LivesOfTheDefaultStoryHoldTogether) {
+  const auto& cm = ConfManager::Instance();
+  soak::LifeSoak soak(cm.GetConstInt("DefaultSaveIndex"));
+  soak::SoakReport report;
+  std::vector<std::pair<int, uint64_t>> lives;
+  uint64_t seed = 7;
+  for (const auto& [born, row] : cm.StoryBorns.at(1))
+    lives.emplace_back(born, soak.Play(seed++, born, true, report));
+  for (const auto& f : report.faults) ADD_FAILURE() << f;
+  EXPECT_EQ(report.lives, static_cast<int>(lives.size()));
+  EXPECT_GT(report.reloads, 0);
+  soak::SoakReport again;
+  EXPECT_EQ(soak.Play(7, lives[0].first, false, again), lives[0].second);
+  EXPECT_EQ(soak.Play(8, lives[1].first, false, again), lives[1].second);
+  EXPECT_TRUE(again.faults.empty());
+}
+
+// With the history applied as the player reads it, the old dynasty gives way within a life.
+TEST_F(LifeSoakTest, LivesWithTheirHistoryHoldTogether) {
+  const auto& cm = ConfManager::Instance();
+  soak::LifeSoak soak(cm.GetConstInt("DefaultSaveIndex"));
+  soak.SetHistory(true);
+  soak::SoakReport report;
+  for (uint64_t seed : {3, 4}) soak.Play(seed, cm.GetConstInt("DefaultStartBorn"), true, report);
+  for (const auto& f : report.faults) ADD_FAILURE() << f;
+  EXPECT_EQ(report.lives, 2);
+  EXPECT_EQ(report.fallen[LanguageTool::Get(cm.ForceItems.at(1)->name)], 2);
+}
+
+}  // namespace
+}  // namespace tess::data::testing
