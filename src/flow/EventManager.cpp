@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "foundation/Task.h"
 #include "foundation/TaskService.h"
+#include "ui/FormManager.h"
 
 namespace tess {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr float kLookInterval = 0.1f;
 
-bool SignedPanelShown() { return false; }
+bool SignedPanelShown() { return FormManager::Instance().CheckOpen(); }
 
 }  // namespace
 

@@ -3,18 +3,43 @@
 #include <exception>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "flow/EventManager.h"
 #include "flow/EventProducer.h"
 #include "flow/StageHandlers.h"
 #include "life/DataManager.h"
 #include "life/VeskData.h"
+#include "ui/FormManager.h"
+#include "ui/UIManager.h"
 
 namespace tess {
 
 ENGINE_COMPONENT(StageManager);
 
 StageManager* StageManager::_instance = nullptr;
+
+namespace {
+
+constexpr const char* kPopupTemplate = "Prefab/Popup";
+constexpr const char* kFlowTemplate = "Prefab/Flow";
+
+// The panel component of a template built under parent, nullptr (logged) when it has none.
+template <class T>
+T* BuildPanel(const char* path, engine::GameObject* parent) {
+  auto* object = engine::GameObject::Instantiate(path, parent);
+  auto* panel = object != nullptr ? object->GetComponent<T>() : nullptr;
+  if (panel == nullptr) engine::Log::Error(std::string("StageManager: no panel in ") + path);
+  return panel;
+}
+
+}  // namespace
+
+void StageManager::Fields(engine::FieldList<StageManager>& f) {
+  f.Add("PopupControl", &StageManager::PopupControl);
+  f.Add("FlowControl", &StageManager::FlowControl);
+  f.Add("ResultControl", &StageManager::ResultControl);
+}
 
 StageManager::StageManager() = default;
 StageManager::~StageManager() = default;
@@ -29,6 +54,7 @@ void StageManager::Awake() {
   _event_id = vesk.OnEventNotify.Add(
       [this](const std::string& name, const data::EventArgs& args) { OnEventNotify(name, args); });
   _subscribed = true;
+  BuildPanels();
   _event_manager = std::make_unique<EventManager>(this);
   _event_producer = std::make_unique<EventProducer>(this);
   RegisterHandlers();
@@ -41,6 +67,15 @@ void StageManager::RegisterHandlers() {
       _event_manager->RegisterHandler(event, std::move(handler));
     }
   }
+}
+
+engine::GameObject* StageManager::ShowPanel() const { return gameObject().FindChild("ShowPanel"); }
+
+void StageManager::BuildPanels() {
+  auto* parent = ShowPanel();
+  if (parent == nullptr) parent = &gameObject();
+  if (!PopupControl) PopupControl = BuildPanel<tess::PopupControl>(kPopupTemplate, parent);
+  if (!FlowControl) FlowControl = BuildPanel<tess::FlowControl>(kFlowTemplate, parent);
 }
 
 void StageManager::Unsubscribe() {
@@ -61,6 +96,12 @@ void StageManager::OnDestroy() {
 }
 
 void StageManager::BeginEntry() {
+  auto& forms = FormManager::Instance();
+  forms.Init();
+  for (tess::FormControl* panel : {static_cast<tess::FormControl*>(FlowControl.Get()),
+                                   static_cast<tess::FormControl*>(PopupControl.Get()), ResultControl.Get()}) {
+    if (panel != nullptr) forms.FormSign(panel);
+  }
   _event_manager->Init();
   _event_producer->Init();
 }
@@ -94,9 +135,9 @@ bool StageManager::NextYear() {
   }
 }
 
-// Toasts and the chronicle list attach here with the toast layer and the in-life view.
-void StageManager::OnTipNotify(const std::string& /*info*/) {}
+void StageManager::OnTipNotify(const std::string& info) { UIManager::Toast(info); }
 
+// The chronicle list attaches here with the in-life view.
 void StageManager::OnNoteNotify(const std::string& /*info*/) {}
 
 void StageManager::OnEventNotify(const std::string& name, const data::EventArgs& args) {
@@ -107,6 +148,10 @@ void StageManager::OnEventNotify(const std::string& name, const data::EventArgs&
   _event_manager->Start();
 }
 
-void StageManager::ResetPanel() {}
+void StageManager::ResetPanel() {
+  auto* parent = ShowPanel();
+  if (parent == nullptr) return;
+  for (auto* panel : parent->GetComponentsInChildren<tess::FormControl>(false)) panel->Hide();
+}
 
 }  // namespace tess

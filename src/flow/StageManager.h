@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/Ref.h"
 #include "life/EventArgs.h"
+#include "ui/FlowControl.h"
+#include "ui/FormControl.h"
+#include "ui/PopupControl.h"
 
 namespace tess {
 
@@ -24,6 +29,13 @@ class StageManager : public engine::Component {
   static StageManager* Instance() { return _instance; }
 
   static constexpr float DayLength = 1;
+
+  // The stage's popup, story panel and result panel: the signed panels, whose being open holds
+  // the event queue. Set in the layout; the popup and the story panel are built under
+  // "ShowPanel" from their templates when the layout leaves them out.
+  engine::Ref<tess::PopupControl> PopupControl;
+  engine::Ref<tess::FlowControl> FlowControl;
+  engine::Ref<tess::FormControl> ResultControl;
 
   StageManager();
   ~StageManager() override;
@@ -48,6 +60,8 @@ class StageManager : public engine::Component {
   // Hides every shown dialog of the stage without closing it.
   void ResetPanel();
 
+  static void Fields(engine::FieldList<StageManager>& f);
+
  protected:
   void Awake() override;
   void OnDestroy() override;
@@ -56,6 +70,8 @@ class StageManager : public engine::Component {
   // What every entry into a life does first: the signed panels and the queue start afresh.
   void BeginEntry();
   void RegisterHandlers();
+  void BuildPanels();
+  engine::GameObject* ShowPanel() const;
   void Unsubscribe();
 
   static StageManager* _instance;

@@ -17,6 +17,7 @@
 #include "life/MasterDeathType.h"
 #include "life/VeskData.h"
 #include "services/FakeHandlers.h"
+#include "ui/FormManager.h"
 
 namespace flow_test {
 namespace {
@@ -52,10 +53,14 @@ class StageTest : public StartupFixture {
   };
 
   void SetUp() override {
+    tess::FormManager::ResetInstance();
     FakeJournal::Clear();
     UseAssets(Overlay({{"chnl.json", kStatChnl}}));
   }
-  void TearDown() override { FakeJournal::Clear(); }
+  void TearDown() override {
+    FakeJournal::Clear();
+    tess::FormManager::ResetInstance();
+  }
 
   tess::StageManager& Stage() { return *tess::StageManager::Instance(); }
   tess::data::VeskData& Vesk() { return tess::data::DataManager::Instance().VeskData(); }
