@@ -10,6 +10,7 @@
 #include "engine/ui/Actions.h"
 #include "engine/ui/Text.h"
 #include "flow/EventHandler.h"
+#include "flow/StageManager.h"
 #include "foundation/PlaceholderText.h"
 #include "life/DataManager.h"
 #include "life/FamilyData.h"
@@ -105,6 +106,10 @@ void VeskControl::OnDestroy() { Unsubscribe(); }
 
 void VeskControl::ShowNote(const std::string& info) {
   if (ReportUI) ReportUI->Add(info);
+}
+
+void VeskControl::ShowReport() {
+  if (ReportUI) ReportUI->Show(Vesk().Record().notes);
 }
 
 void VeskControl::InitView() {
@@ -248,6 +253,8 @@ void VeskControl::OnNextClick() {
 void VeskControl::OnColdClick() { UIManager::Toast(LanguageTool::Get("PleaseWaitTip")); }
 
 tess::PopupControl* VeskControl::Popup() {
+  // The stage's popup, so a popup of the view holds the event queue like every other.
+  if (!PopupControl && StageManager::Instance() != nullptr) PopupControl = StageManager::Instance()->PopupControl;
   if (!PopupControl) {
     auto* parent = PopupParent ? PopupParent.Get() : gameObject().parent();
     if (auto* built = engine::GameObject::Instantiate("Prefab/Popup", parent)) {

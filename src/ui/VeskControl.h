@@ -46,6 +46,8 @@ class VeskControl : public ViewControl {
 
   // A line of the chronicle, from the stage's note notification.
   void ShowNote(const std::string& info);
+  // Refills the chronicle with the current life's saved notes.
+  void ShowReport();
 
   void OnPropNotify(data::MasterPropType prop);
   void OnPropNotify(data::FamilyPropType prop);
