@@ -58,6 +58,7 @@ class HubFixture : public flow_test::StartupFixture {
   }
 
   static constexpr std::string_view kToast = "Canvas/ToastPanel/TextFloat";
+  static constexpr std::string_view kStart = "Canvas/StartPanel";
   static constexpr std::string_view kSpace = "Canvas/StartPanel/Space";
   static constexpr std::string_view kPrefac = "Canvas/StartPanel/Prefac";
   static constexpr std::string_view kPopup = "Canvas/StartPanel/ShowPanel/Popup";

@@ -167,7 +167,7 @@ TEST_F(StartManagerTest, FunctionsNotOpenAnswerWithOneButtonThatCloses) {
   StartGame(1);
   const auto form = ConfManager::Instance().GetForm("FuncNotOpen");
   ASSERT_TRUE(form);
-  for (const char* button : {"Color", "Redeem", "Signin", "Account", "History", "Rank", "Version", "Contact"}) {
+  for (const char* button : {"Color", "Redeem", "Signin", "Account", "History", "Rank", "Contact"}) {
     SCOPED_TRACE(button);
     Click(std::string(kSpace) + "/Buttons/" + button);
     ASSERT_TRUE(Visible(kPopup));
@@ -176,6 +176,18 @@ TEST_F(StartManagerTest, FunctionsNotOpenAnswerWithOneButtonThatCloses) {
     Click(PopupButton(0));
     EXPECT_FALSE(Visible(kPopup));
   }
+}
+
+TEST_F(StartManagerTest, TheVersionButtonOpensTheVersionPanel) {
+  StartGame(1);
+  const std::string panel = std::string(kStart) + "/ShowPanel/Version";
+  Click(std::string(kSpace) + "/Buttons/Version");
+  ASSERT_TRUE(Visible(panel));
+  EXPECT_EQ(TextOf(panel + "/Box/Title"), tess::LanguageTool::Get("VersionTitle"));
+  Look("hub-version");
+  Click(panel + "/Box/Close");
+  EXPECT_FALSE(Visible(panel));
+  EXPECT_TRUE(Visible(kSpace));
 }
 
 TEST_F(StartManagerTest, SoundSwitchesFlipAndAreKept) {
