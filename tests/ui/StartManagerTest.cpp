@@ -7,6 +7,7 @@
 
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
+#include "engine/Prefs.h"
 #include "flow/GameControl.h"
 #include "life/VeskData.h"
 #include "platform/AdvertStandIn.h"
@@ -150,6 +151,21 @@ TEST_F(StartManagerTest, TheReturnedScoreBecomesExperienceAndCoinsDoubledByAnAdv
     EXPECT_EQ(Space().Coin() - coins, c.coins);
     EXPECT_EQ(TextOf(std::string(kSpace) + "/TopBar/Coin/Value"), std::to_string(Space().Coin()));
   }
+}
+
+TEST_F(StartManagerTest, WithoutAReadyAdvertTheDoubleButtonOnlySaysSo) {
+  engine::Prefs::Instance().SetString(tess::CsjUnAdsHandler::kModeKey, "nofill");
+  StartGame(1);
+  game().Step(1.0);
+  ASSERT_FALSE(tess::ChnlControl::Instance()->CanReward());
+  const int exp = Space().Exp();
+  ASSERT_TRUE(GameControl::Instance()->ChangeView(GameView::Start, 40));
+  Click(PopupButton(0));
+  EXPECT_EQ(Toast(), tess::LanguageTool::Get("AdvertError1"));
+  EXPECT_TRUE(Visible(kPopup));
+  EXPECT_EQ(Space().Exp(), exp);
+  Click(PopupButton(1));
+  EXPECT_EQ(Space().Exp(), exp + 40);
 }
 
 TEST_F(StartManagerTest, EnoughExperienceRaisesTheGuestLevelWithATip) {
