@@ -39,6 +39,7 @@ void StageManager::Fields(engine::FieldList<StageManager>& f) {
   f.Add("PopupControl", &StageManager::PopupControl);
   f.Add("FlowControl", &StageManager::FlowControl);
   f.Add("ResultControl", &StageManager::ResultControl);
+  f.Add("VeskControl", &StageManager::VeskControl);
 }
 
 StageManager::StageManager() = default;
@@ -110,6 +111,10 @@ void StageManager::StartOld(int index) {
   BeginEntry();
   Vesk().Load(index);
   _entered = true;
+  if (VeskControl) {
+    VeskControl->Show();
+    VeskControl->ShowReport();
+  }
   ResetPanel();
 }
 
@@ -121,6 +126,7 @@ bool StageManager::StartNew(const std::vector<int>& list) {
   BeginEntry();
   const bool created = Vesk().Create(list[0], list[1], list[2]);
   _entered = created;
+  if (VeskControl) VeskControl->Show();
   ResetPanel();
   return created;
 }
@@ -137,8 +143,9 @@ bool StageManager::NextYear() {
 
 void StageManager::OnTipNotify(const std::string& info) { UIManager::Toast(info); }
 
-// The chronicle list attaches here with the in-life view.
-void StageManager::OnNoteNotify(const std::string& /*info*/) {}
+void StageManager::OnNoteNotify(const std::string& info) {
+  if (VeskControl) VeskControl->ShowNote(info);
+}
 
 void StageManager::OnEventNotify(const std::string& name, const data::EventArgs& args) {
   auto info = _event_manager->AllocEvent();

@@ -15,6 +15,7 @@
 #include "ui/FlowControl.h"
 #include "ui/FormControl.h"
 #include "ui/PopupControl.h"
+#include "ui/VeskControl.h"
 
 namespace tess {
 
@@ -36,6 +37,7 @@ class StageManager : public engine::Component {
   engine::Ref<tess::PopupControl> PopupControl;
   engine::Ref<tess::FlowControl> FlowControl;
   engine::Ref<tess::FormControl> ResultControl;
+  engine::Ref<tess::VeskControl> VeskControl;  // the main in-life view
 
   StageManager();
   ~StageManager() override;
