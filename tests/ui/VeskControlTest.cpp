@@ -159,6 +159,23 @@ TEST_F(VeskControlTest, FunctionButtonsShowWhileTheirLimitsHold) {
   EXPECT_FALSE(popup.IsShow());
 }
 
+TEST_F(VeskControlTest, EveryFunctionAndTheRewardFitOnTheScreen) {
+  std::vector<std::pair<int, std::vector<std::string>>> all;
+  for (int id = 1; id <= 15; ++id) all.push_back({id, {}});
+  SetFuncs(all);
+  SetRewards({{1, 50}});
+  view->Show();
+  game().StepFrames(2);
+  const auto inside = [](const engine::GameObject& o) {
+    const auto r = o.transform().worldRect();
+    return r.x >= -360 && r.x + r.width <= 360 && r.y >= -640 && r.y + r.height <= 640;
+  };
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(inside(*view->ListControl->GetChild(i))) << "function " << i + 1;
+  EXPECT_TRUE(inside(Find("Reward")));
+  EXPECT_TRUE(inside(Find("Bottom/Next")));
+  Look("vesk_full");
+}
+
 TEST_F(VeskControlTest, APostChangeRedrawsTheMarksAndTheFunctions) {
   const auto& posts = tess::ConfManager::Instance().CareerItem1s;
   ASSERT_FALSE(posts.empty());
