@@ -14,6 +14,7 @@
 #include "config/LanguageTool.h"
 #include "config/RewardItem.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,7 @@
 #include "life/RecordData.h"
 #include "life/SpaceData.h"
 #include "life/VeskData.h"
+#include "services/CsjUnAdsHandler.h"
 #include "ui/FormManager.h"
 #include "ui/ListControl.h"
 #include "ui/PopupControl.h"
@@ -215,24 +217,48 @@ TEST_F(VeskControlTest, RewardsAreClaimedOnceEachUntilNoneIsLeft) {
   EXPECT_FALSE(popup.IsShow()) << "nothing left to claim";
 }
 
-TEST_F(VeskControlTest, AnAdvertThatIsNotReadyGrantsNothingAndKeepsThePopup) {
+struct AdvertCase {
+  const char* mode;      // what the desktop advert ends in
+  const char* toast;     // "" when none
+  int gained;            // coins for a reward of 50
+  bool popup_stays;
+};
+
+class VeskAdvertTest : public VeskControlTest, public ::testing::WithParamInterface<AdvertCase> {
+ protected:
+  void SetUp() override {
+    engine::Prefs::Instance().SetString(tess::CsjUnAdsHandler::kModeKey, GetParam().mode);
+    VeskControlTest::SetUp();
+  }
+  std::string Toast() {
+    return game().Find("Canvas/ToastPanel/TextFloat/Text")->GetComponent<engine::ui::Text>()->text();
+  }
+};
+
+TEST_P(VeskAdvertTest, TheDoubleRewardPaysOnlyForAWatchedAdvert) {
+  const auto& c = GetParam();
   SetRewards({{1, 50}});
   view->Show();
+  game().StepFrames(30);  // the advert loads
   auto& space = tess::data::DataManager::Instance().SpaceData();
   const int coin = space.Coin();
   Click(Find("Reward"));
   auto& popup = *tess::StageManager::Instance()->PopupControl;
   ASSERT_TRUE(popup.IsShow());
-  Click(*popup.ListControl->GetChild(0));  // double by advert, with no advert to show
-  game().StepFrames(10);
-  if (popup.IsShow()) {
-    EXPECT_EQ(space.Coin(), coin);
-    EXPECT_FALSE(Vesk().Record().rewards.contains(1));
-  } else {
-    // A desktop advert that rewards at once doubles the coins.
-    EXPECT_EQ(space.Coin(), coin + 100);
-  }
+  Click(*popup.ListControl->GetChild(0));  // double by advert
+  game().StepFrames(120);                  // it plays and ends
+  EXPECT_EQ(space.Coin(), coin + c.gained);
+  EXPECT_EQ(Vesk().Record().rewards.contains(1), c.gained > 0);
+  EXPECT_EQ(popup.IsShow(), c.popup_stays);
+  if (*c.toast != '\0') EXPECT_EQ(Toast(), tess::LanguageTool::Get(c.toast));
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, VeskAdvertTest,
+                         ::testing::Values(AdvertCase{"Reward", "", 100, false},
+                                           AdvertCase{"Close", "AdvertError2", 0, true},
+                                           AdvertCase{"Error", "AdvertError2", 0, true},
+                                           AdvertCase{"NoFill", "AdvertError1", 0, true}),
+                         [](const auto& info) { return std::string(info.param.mode); });
 
 }  // namespace
 }  // namespace flow_test
