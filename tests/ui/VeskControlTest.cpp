@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,19 @@ TEST_F(VeskControlTest, TheNextYearButtonAddsAYearItsNotesAndTheColdPanel) {
   Click(Find("Bottom/Next"));
   EXPECT_EQ(Vesk().Year(), year + 2);
   Look("vesk_next");
+}
+
+TEST_F(VeskControlTest, AYearThatFailsLeavesTheViewUsableAndUncovered) {
+  // Something in the year turn throws (here a subscriber of its notes).
+  const int broken = Vesk().OnNoteNotify.Add([](const std::string&) { throw std::runtime_error("broken year"); });
+  Click(Find("Bottom/Next"));
+  EXPECT_FALSE(Shown("Bottom/Cold")) << "no cover after a failed year";
+  EXPECT_TRUE(Logged("broken year"));
+  Vesk().OnNoteNotify.Remove(broken);
+  const int year = Vesk().Year();
+  Click(Find("Bottom/Next"));
+  EXPECT_EQ(Vesk().Year(), year + 1);
+  EXPECT_TRUE(Shown("Bottom/Cold"));
 }
 
 TEST_F(VeskControlTest, FunctionButtonsShowWhileTheirLimitsHold) {
