@@ -264,7 +264,9 @@ TEST_P(VeskAdvertTest, TheDoubleRewardPaysOnlyForAWatchedAdvert) {
   EXPECT_EQ(space.Coin(), coin + c.gained);
   EXPECT_EQ(Vesk().Record().rewards.contains(1), c.gained > 0);
   EXPECT_EQ(popup.IsShow(), c.popup_stays);
-  if (*c.toast != '\0') EXPECT_EQ(Toast(), tess::LanguageTool::Get(c.toast));
+  if (*c.toast != '\0') {
+    EXPECT_EQ(Toast(), tess::LanguageTool::Get(c.toast));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, VeskAdvertTest,
