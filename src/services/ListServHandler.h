@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "services/ListForms.h"
 #include "services/ServForm.h"
 
 namespace tess {
@@ -17,7 +18,11 @@ class ListServHandler : public Base {
  public:
   void Call() override {
     form_ = ServForm::Open(FormName());
-    if (form_.Get() == nullptr) this->Back();
+    if (form_.Get() == nullptr) {
+      this->Back();
+      return;
+    }
+    ListForms::Show(*form_.Get(), datas_, [this] { CloseForm(); });
   }
   // The close action of the form.
   void CloseForm() {

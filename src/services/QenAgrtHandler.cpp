@@ -1,6 +1,7 @@
 #include "services/QenAgrtHandler.h"
 
 #include "engine/Prefs.h"
+#include "services/AgrtForm.h"
 #include "services/HandlerRegistry.h"
 #include "services/PlatGeneric.h"
 #include "services/ServForm.h"
@@ -26,7 +27,15 @@ void QenAgrtHandler::Call() {
     return;
   }
   agrt_form_ = ServForm::Open("AgrtForm");
-  if (agrt_form_.Get() == nullptr) Back();
+  if (agrt_form_.Get() == nullptr) {
+    Back();
+    return;
+  }
+  if (auto* form = agrt_form_.Get()->GetComponent<AgrtForm>()) {
+    form->AppendUrl("privacy", PrivUrl());
+    form->AppendUrl("service", ServUrl());
+    form->SetAgree([this] { Agree(); });
+  }
 }
 
 void QenAgrtHandler::Agree() {

@@ -2,7 +2,9 @@
 
 #include "app/Version.h"
 #include "engine/Prefs.h"
+#include "services/FupdForm.h"
 #include "services/HandlerRegistry.h"
+#include "services/NupdForm.h"
 #include "services/ServForm.h"
 #include "services/ServerAnswer.h"
 
@@ -45,11 +47,17 @@ void QenUpdHandler::Call() {
   if (upd_data_->ForceUpd()) {
     use_form_ = ServForm::Open("FupdForm");
     if (use_form_.Get() == nullptr) Back();
+    else if (auto* form = use_form_.Get()->GetComponent<FupdForm>()) form->ShowData(*upd_data_);
     return;  // the forced form holds the flow
   }
   if (!seen && upd_data_->NeedUpd()) {
     use_form_ = ServForm::Open("NupdForm");
-    if (use_form_.Get() == nullptr) Back();
+    if (use_form_.Get() == nullptr) {
+      Back();
+    } else if (auto* form = use_form_.Get()->GetComponent<NupdForm>()) {
+      form->SetClose([this] { CloseForm(); });
+      form->ShowData(*upd_data_);
+    }
     return;
   }
   Back();

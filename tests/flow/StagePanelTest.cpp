@@ -53,6 +53,7 @@ class StagePanelTest : public StartupFixture {
         tess::GameView::Stage2,
         std::vector<int>{0, conf.GetConstInt("DefaultStartStory"), conf.GetConstInt("DefaultStartBorn")}));
     game().StepFrames(10);  // the new life's own events go out
+    if (stage->FlowControl->IsShow()) stage->FlowControl->Close();  // its opening story, unread
     for (const char* name : {"SignUpgrade", "PostUpgrade"}) {
       auto handler = std::make_shared<AskHandler>(*stage, seen);
       handler->Init();

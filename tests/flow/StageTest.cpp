@@ -68,6 +68,10 @@ class StageTest : public StartupFixture {
   void Spy(const std::vector<std::string>& names, bool fail = false) {
     for (const auto& name : names) Stage().EventMgr().RegisterHandler(name, std::make_shared<SpyHandler>(*this, fail));
   }
+  // The new life's opening story holds the queue: closed unread.
+  void CloseStory() {
+    if (Stage().FlowControl && Stage().FlowControl->IsShow()) Stage().FlowControl->Close();
+  }
   void MarkEntry() { entered_at = engine::Time::frameCount(); }
   std::vector<int> NewLife() const {
     const auto& conf = tess::ConfManager::Instance();
@@ -108,8 +112,11 @@ TEST_F(StageTest, ASavedLifeWithADeadMasterRaisesMasterDeathOnEntry) {
   ASSERT_TRUE(Stage().StartNew(NewLife()));
   Vesk().Master().DoDeath(tess::data::MasterDeathType::老死);
   Vesk().Save();
-  game().StepFrames(10);  // the new life's events go out (and find no handler yet)
+  game().StepFrames(10);  // the new life's events go out
+  CloseStory();
   Spy({"MasterDeath", "MasterStart"});
+  game().StepFrames(10);  // the old life's death, behind its story, goes out too
+  seen.clear();
   MarkEntry();
   Stage().StartOld(NewLife()[0]);
   game().StepFrames(3);
@@ -142,6 +149,7 @@ TEST_F(StageTest, AFailingHandlerSendsTwoErrorStatisticsAndTheQueueGoesOn) {
   ASSERT_TRUE(RunToMain());
   ASSERT_TRUE(Stage().StartNew(NewLife()));
   game().StepFrames(10);
+  CloseStory();
   Spy({"SignUpgrade"}, true);
   Spy({"PostUpgrade"});
   MarkEntry();

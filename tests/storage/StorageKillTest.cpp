@@ -105,10 +105,9 @@ TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
             << "slot " << index << " section " << section->Key() << " round " << round;
       }
     }
-    // Slot 0 is flushed before slot 1 within a version.
-    if (years[1] >= 0) {
-      EXPECT_TRUE(years[0] == years[1] || years[0] == years[1] + 1) << years[0] << " " << years[1];
-    }
+    // Slot 0 is flushed before slot 1 within a version, so slot 1 never runs ahead. It may lag by
+    // more than one: a restarted writer goes on from slot 0's version.
+    if (years[1] >= 0) EXPECT_GE(years[0], years[1]);
     if (years[0] > 0) ++progressed;
   }
   EXPECT_GT(progressed, 0) << "no save ever completed before a kill";
