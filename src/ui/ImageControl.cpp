@@ -11,7 +11,10 @@ void ImageControl::Fields(engine::FieldList<ImageControl>& f) {
   f.Add("ShowSprites", &ImageControl::ShowSprites);
 }
 
-void ImageControl::OnEnable() { _routine = StartCoroutine(SlideShow()); }
+void ImageControl::OnEnable() {
+  // Without pictures there is nothing to show; no routine is started for it.
+  if (!ShowSprites.empty()) _routine = StartCoroutine(SlideShow());
+}
 
 void ImageControl::OnDisable() {
   if (_routine) StopCoroutine(_routine);
@@ -19,7 +22,6 @@ void ImageControl::OnDisable() {
 }
 
 engine::Routine ImageControl::SlideShow() {
-  if (ShowSprites.empty()) co_return;
   const engine::WaitForSeconds step{0.1f};
   // Alpha in hundredths, so sixty steps come back to exactly 0.4.
   int alpha = 40;
@@ -27,7 +29,9 @@ engine::Routine ImageControl::SlideShow() {
     if (auto* image = ShowImage.Get()) image->SetColor({1, 1, 1, static_cast<float>(hundredths) / 100.0f});
   };
   paint(alpha);
-  for (std::size_t index = 0;; index = (index + 1) % ShowSprites.size()) {
+  for (std::size_t index = 0;; ++index) {
+    if (ShowSprites.empty()) co_return;  // emptied while showing
+    index %= ShowSprites.size();
     if (auto* image = ShowImage.Get()) image->SetSprite(ShowSprites[index]);
     for (int i = 0; i < 60; ++i) {
       co_yield step;
