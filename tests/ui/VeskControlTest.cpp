@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/Text.h"
+#include "flow/GameControl.h"
 #include "flow/StageManager.h"
 #include "flow/StartupFixture.h"
 #include "life/DataManager.h"
@@ -140,6 +141,18 @@ TEST_F(VeskControlTest, TheNextYearButtonAddsAYearItsNotesAndTheColdPanel) {
   Click(Find("Bottom/Next"));
   EXPECT_EQ(Vesk().Year(), year + 2);
   Look("vesk_next");
+}
+
+TEST_F(VeskControlTest, ANewLifeShowsItsOwnMasterAndItsNotesFromTheOpeningStory) {
+  const auto& conf = tess::ConfManager::Instance();
+  ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(
+      tess::GameView::Stage2, std::vector<int>{1, conf.GetConstInt("DefaultStartStory"), conf.GetConstInt("DefaultStartBorn")}));
+  EXPECT_TRUE(view->IsShow());
+  EXPECT_EQ(TextAt("Header/Name"), Vesk().Master().Name());
+  // The opening story refills the chronicle when it is left; until then the view keeps its lines.
+  view->ShowReport();
+  EXPECT_EQ(view->ReportUI->LineCount(), static_cast<int>(Vesk().Record().notes.size()));
+  EXPECT_EQ(TextAt("Header/Props/Money/Value"), std::to_string(Vesk().Master().GetProp(MasterPropType::Money)));
 }
 
 TEST_F(VeskControlTest, AYearThatFailsLeavesTheViewUsableAndUncovered) {
