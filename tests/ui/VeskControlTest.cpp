@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include "config/LanguageTool.h"
 #include "config/RewardItem.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/Text.h"
+#include "flow/GameControl.h"
 #include "flow/StageManager.h"
 #include "flow/StartupFixture.h"
 #include "life/DataManager.h"
@@ -25,6 +28,7 @@
 #include "life/RecordData.h"
 #include "life/SpaceData.h"
 #include "life/VeskData.h"
+#include "services/CsjUnAdsHandler.h"
 #include "ui/FormManager.h"
 #include "ui/ListControl.h"
 #include "ui/PopupControl.h"
@@ -139,6 +143,31 @@ TEST_F(VeskControlTest, TheNextYearButtonAddsAYearItsNotesAndTheColdPanel) {
   Look("vesk_next");
 }
 
+TEST_F(VeskControlTest, ANewLifeShowsItsOwnMasterAndItsNotesFromTheOpeningStory) {
+  const auto& conf = tess::ConfManager::Instance();
+  ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(
+      tess::GameView::Stage2, std::vector<int>{1, conf.GetConstInt("DefaultStartStory"), conf.GetConstInt("DefaultStartBorn")}));
+  EXPECT_TRUE(view->IsShow());
+  EXPECT_EQ(TextAt("Header/Name"), Vesk().Master().Name());
+  // The opening story refills the chronicle when it is left; until then the view keeps its lines.
+  view->ShowReport();
+  EXPECT_EQ(view->ReportUI->LineCount(), static_cast<int>(Vesk().Record().notes.size()));
+  EXPECT_EQ(TextAt("Header/Props/Money/Value"), std::to_string(Vesk().Master().GetProp(MasterPropType::Money)));
+}
+
+TEST_F(VeskControlTest, AYearThatFailsLeavesTheViewUsableAndUncovered) {
+  // Something in the year turn throws (here a subscriber of its notes).
+  const int broken = Vesk().OnNoteNotify.Add([](const std::string&) { throw std::runtime_error("broken year"); });
+  Click(Find("Bottom/Next"));
+  EXPECT_FALSE(Shown("Bottom/Cold")) << "no cover after a failed year";
+  EXPECT_TRUE(Logged("broken year"));
+  Vesk().OnNoteNotify.Remove(broken);
+  const int year = Vesk().Year();
+  Click(Find("Bottom/Next"));
+  EXPECT_EQ(Vesk().Year(), year + 1);
+  EXPECT_TRUE(Shown("Bottom/Cold"));
+}
+
 TEST_F(VeskControlTest, FunctionButtonsShowWhileTheirLimitsHold) {
   // id n is child n - 1; an empty limit always holds; age is never below 0.
   SetFuncs({{1, {}}, {2, {"0#5#0"}}, {4, {"0#2#0"}}});
@@ -157,6 +186,23 @@ TEST_F(VeskControlTest, FunctionButtonsShowWhileTheirLimitsHold) {
   EXPECT_EQ(popup.TitleText->text(), "敬请期待");
   Click(*popup.ListControl->GetChild(0));
   EXPECT_FALSE(popup.IsShow());
+}
+
+TEST_F(VeskControlTest, EveryFunctionAndTheRewardFitOnTheScreen) {
+  std::vector<std::pair<int, std::vector<std::string>>> all;
+  for (int id = 1; id <= 15; ++id) all.push_back({id, {}});
+  SetFuncs(all);
+  SetRewards({{1, 50}});
+  view->Show();
+  game().StepFrames(2);
+  const auto inside = [](const engine::GameObject& o) {
+    const auto r = o.transform().worldRect();
+    return r.x >= -360 && r.x + r.width <= 360 && r.y >= -640 && r.y + r.height <= 640;
+  };
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(inside(*view->ListControl->GetChild(i))) << "function " << i + 1;
+  EXPECT_TRUE(inside(Find("Reward")));
+  EXPECT_TRUE(inside(Find("Bottom/Next")));
+  Look("vesk_full");
 }
 
 TEST_F(VeskControlTest, APostChangeRedrawsTheMarksAndTheFunctions) {
@@ -198,24 +244,50 @@ TEST_F(VeskControlTest, RewardsAreClaimedOnceEachUntilNoneIsLeft) {
   EXPECT_FALSE(popup.IsShow()) << "nothing left to claim";
 }
 
-TEST_F(VeskControlTest, AnAdvertThatIsNotReadyGrantsNothingAndKeepsThePopup) {
+struct AdvertCase {
+  const char* mode;      // what the desktop advert ends in
+  const char* toast;     // "" when none
+  int gained;            // coins for a reward of 50
+  bool popup_stays;
+};
+
+class VeskAdvertTest : public VeskControlTest, public ::testing::WithParamInterface<AdvertCase> {
+ protected:
+  void SetUp() override {
+    engine::Prefs::Instance().SetString(tess::CsjUnAdsHandler::kModeKey, GetParam().mode);
+    VeskControlTest::SetUp();
+  }
+  std::string Toast() {
+    return game().Find("Canvas/ToastPanel/TextFloat/Text")->GetComponent<engine::ui::Text>()->text();
+  }
+};
+
+TEST_P(VeskAdvertTest, TheDoubleRewardPaysOnlyForAWatchedAdvert) {
+  const auto& c = GetParam();
   SetRewards({{1, 50}});
   view->Show();
+  game().StepFrames(30);  // the advert loads
   auto& space = tess::data::DataManager::Instance().SpaceData();
   const int coin = space.Coin();
   Click(Find("Reward"));
   auto& popup = *tess::StageManager::Instance()->PopupControl;
   ASSERT_TRUE(popup.IsShow());
-  Click(*popup.ListControl->GetChild(0));  // double by advert, with no advert to show
-  game().StepFrames(10);
-  if (popup.IsShow()) {
-    EXPECT_EQ(space.Coin(), coin);
-    EXPECT_FALSE(Vesk().Record().rewards.contains(1));
-  } else {
-    // A desktop advert that rewards at once doubles the coins.
-    EXPECT_EQ(space.Coin(), coin + 100);
+  Click(*popup.ListControl->GetChild(0));  // double by advert
+  game().StepFrames(120);                  // it plays and ends
+  EXPECT_EQ(space.Coin(), coin + c.gained);
+  EXPECT_EQ(Vesk().Record().rewards.contains(1), c.gained > 0);
+  EXPECT_EQ(popup.IsShow(), c.popup_stays);
+  if (*c.toast != '\0') {
+    EXPECT_EQ(Toast(), tess::LanguageTool::Get(c.toast));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, VeskAdvertTest,
+                         ::testing::Values(AdvertCase{"Reward", "", 100, false},
+                                           AdvertCase{"Close", "AdvertError2", 0, true},
+                                           AdvertCase{"Error", "AdvertError2", 0, true},
+                                           AdvertCase{"NoFill", "AdvertError1", 0, true}),
+                         [](const auto& info) { return std::string(info.param.mode); });
 
 }  // namespace
 }  // namespace flow_test
