@@ -104,6 +104,16 @@ class VeskControlTest : public StartupFixture {
     }
   }
   bool Shown(const char* path) const { return Find(path).activeInHierarchy(); }
+  // The year's events cover the view with their popups; close them as their close button does.
+  void CloseEventPanels() {
+    auto* stage = tess::StageManager::Instance();
+    for (int i = 0; i < 50 && tess::FormManager::Instance().CheckOpen(); ++i) {
+      if (stage->PopupControl && stage->PopupControl->IsShow()) stage->PopupControl->Close();
+      if (stage->FlowControl && stage->FlowControl->IsShow()) stage->FlowControl->Close();
+      game().StepFrames(3);
+    }
+    ASSERT_FALSE(tess::FormManager::Instance().CheckOpen());
+  }
 
   tess::VeskControl* view = nullptr;
   std::vector<std::string> saved_notes;
@@ -138,6 +148,7 @@ TEST_F(VeskControlTest, TheNextYearButtonAddsAYearItsNotesAndTheColdPanel) {
   EXPECT_EQ(Vesk().Year(), year + 1);
   game().StepFrames(150);
   EXPECT_FALSE(Shown("Bottom/Cold"));
+  CloseEventPanels();
   Click(Find("Bottom/Next"));
   EXPECT_EQ(Vesk().Year(), year + 2);
   Look("vesk_next");
