@@ -7,7 +7,9 @@
 #include "config/ConfManager.h"
 #include "flow/ForceHandlerFixture.h"
 #include "flow/HandlerText.h"
+#include "foundation/ScopedRandom.h"
 #include "life/MasterData.h"
+#include "life/MasterDeathType.h"
 #include "life/VeskData.h"
 
 namespace flow_test {
@@ -102,6 +104,28 @@ TEST_F(ForceFight1HandlerTest, AFailedAttackWithoutRiskStillGivesTheFightGain) {
   PressStory(0);
   EXPECT_FALSE(Vesk().Master().Death());
   EXPECT_EQ(Prop(MasterPropType::Merit), merit + 300);
+}
+
+TEST_F(ForceFight1HandlerTest, ALostBattleCanKillTheMasterOnTheWarRolledWhenThePopupOpened) {
+  const tess::ScopedRandom random;
+  SetProp(MasterPropType::Post, 50000);
+  SetProp(MasterPropType::Study3, 0);  // a death chance of 10
+  const int merit = Prop(MasterPropType::Merit);
+  offense->power = defense->power = 1000;
+  offense->stable = defense->stable = 0;  // a rate of 50
+  auto& rolls = tess::RandomSource::Instance();
+  rolls.Script({60});  // the war: a loss, branch -2
+  Raise("ForceFight1", {{"offense", offense}, {"defense", defense}});
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(rolls.Pending(), 0u);
+  rolls.Script({9});  // death in battle
+  Press(1);
+  ASSERT_TRUE(StoryShown());
+  EXPECT_EQ(rolls.Pending(), 0u);
+  EXPECT_EQ(StoryButtonText(0), tess::LanguageTool::Get(tess::ConfManager::Instance().GetForm("Actvty53Oprt")->second));
+  PressStory(0);
+  EXPECT_EQ(Vesk().Master().death, static_cast<int>(tess::data::MasterDeathType::战死));
+  EXPECT_EQ(Prop(MasterPropType::Merit), merit) << "no gain for the fallen";
 }
 
 }  // namespace

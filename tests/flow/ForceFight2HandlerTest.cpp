@@ -5,7 +5,9 @@
 #include "config/ConfManager.h"
 #include "flow/ForceHandlerFixture.h"
 #include "flow/HandlerText.h"
+#include "foundation/ScopedRandom.h"
 #include "life/MasterData.h"
+#include "life/MasterDeathType.h"
 #include "life/VeskData.h"
 
 namespace flow_test {
@@ -61,6 +63,28 @@ TEST_F(ForceFight2HandlerTest, FightingInPersonGivesTheGainOnEitherOutcome) {
     EXPECT_EQ(Prop(MasterPropType::Merit), attack_wins ? 300 : merit + 300) << attack_wins;
   }
   EXPECT_EQ(Title(), tess::LanguageTool::Get("FormInfo_ForceDeath_Title"));
+}
+
+TEST_F(ForceFight2HandlerTest, OnlyAFallenDefenceRisksTheMastersLife) {
+  const tess::ScopedRandom random;
+  SetProp(MasterPropType::Study3, 0);  // a death chance of 10
+  offense->power = defense->power = 1000;
+  offense->stable = defense->stable = 0;  // a rate of 50
+  auto& rolls = tess::RandomSource::Instance();
+  // The defence holds (branch -2): no death roll.
+  rolls.Script({60});
+  Raise("ForceFight2", {{"offense", offense}, {"defense", defense}});
+  Press(1);
+  EXPECT_EQ(rolls.Pending(), 0u);
+  PressStory(0);
+  EXPECT_FALSE(Vesk().Master().Death());
+  // The attacker wins (branch 2) and the death roll comes.
+  rolls.Script({10, 9});
+  Raise("ForceFight2", {{"offense", offense}, {"defense", defense}});
+  Press(1);
+  EXPECT_EQ(rolls.Pending(), 0u);
+  PressStory(0);
+  EXPECT_EQ(Vesk().Master().death, static_cast<int>(tess::data::MasterDeathType::战死));
 }
 
 }  // namespace
