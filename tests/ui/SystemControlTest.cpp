@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ConfManager.h"
 #include "config/FuncItem.h"
@@ -26,6 +27,7 @@
 #include "life/SpaceData.h"
 #include "life/VeskData.h"
 #include "services/CsjUnAdsHandler.h"
+#include "services/FakeHandlers.h"
 #include "ui/FormManager.h"
 #include "ui/ListControl.h"
 #include "ui/PopupControl.h"
@@ -49,6 +51,7 @@ class SystemControlTest : public StartupFixture {
       Vesk().Save();
     }
     ResetGame();
+    if (!chnl_.empty()) UseAssets(Overlay({{"chnl.json", chnl_}}));
     game().LoadScene("load");
     ASSERT_TRUE(RunToMain());
     game().StepFrames(5);
@@ -102,6 +105,7 @@ class SystemControlTest : public StartupFixture {
   }
 
   tess::VeskControl* view = nullptr;
+  std::string chnl_;  // the channel settings, when not the packaged ones
 };
 
 TEST_F(SystemControlTest, ShowsTheGuestLevelProgressOrFullAtTheLastLevel) {
@@ -180,7 +184,18 @@ class SystemFinishTest : public SystemControlTest, public ::testing::WithParamIn
  protected:
   void SetUp() override {
     engine::Prefs::Instance().SetString(tess::CsjUnAdsHandler::kModeKey, GetParam().mode);
+    // The desktop advert, with statistics kept where the test can read them.
+    chnl_ = R"({"plat": 1, "chnl": 10002, "game": 10005, "stat": {"hdlr": "FakeStat", "name": "stat"},)"
+            R"( "ads": {"hdlr": "CsjUnAdsHandler", "key": "desktop", "insert": "desktop-insert", "reward": "desktop-reward"}})";
+    testing_support::FakeJournal::Clear();
     SystemControlTest::SetUp();
+  }
+  static std::vector<std::string> AdStats() {
+    std::vector<std::string> lines;
+    for (const auto& line : testing_support::FakeJournal::Lines()) {
+      if (line.starts_with("stat Ad")) lines.push_back(line);
+    }
+    return lines;
   }
 };
 
@@ -195,6 +210,9 @@ TEST_P(SystemFinishTest, TheLifeEndsOnlyForAWatchedAdvert) {
   Click(*Popup().ListControl->GetChild(0));  // watch the advert
   game().StepFrames(120);
   EXPECT_EQ(Vesk().Master().Death(), c.dies);
+  const std::vector<std::string> watched{"stat AdClick1 1", "stat AdShow1 1"};
+  const std::vector<std::string> pressed{"stat AdClick1 1"};
+  EXPECT_EQ(AdStats(), c.dies ? watched : pressed);
   if (c.dies) {
     EXPECT_EQ(Vesk().Master().death, static_cast<int>(tess::data::MasterDeathType::自杀));
     EXPECT_FALSE(Menu().activeInHierarchy());
