@@ -22,6 +22,7 @@
 #include "life/SpaceData.h"
 #include "life/VeskData.h"
 #include "services/ChnlControl.h"
+#include "ui/FormControl.h"
 #include "ui/ListControl.h"
 #include "ui/PopupControl.h"
 #include "ui/ReportUI.h"
@@ -94,6 +95,7 @@ void VeskControl::Fields(engine::FieldList<VeskControl>& f) {
   f.Add("ListControl", &VeskControl::ListControl);
   f.Add("PopupControl", &VeskControl::PopupControl);
   f.Add("PopupParent", &VeskControl::PopupParent);
+  f.Add("SystemControl", &VeskControl::SystemControl);
 }
 
 void VeskControl::OnShow() {
@@ -334,6 +336,12 @@ void VeskControl::OnOffice2Click() { ShowFuncNotOpen(); }
 void VeskControl::OnForceClick() { ShowFuncNotOpen(); }
 void VeskControl::OnAtlasClick() { ShowFuncNotOpen(); }
 void VeskControl::OnAchievementClick() { ShowFuncNotOpen(); }
-void VeskControl::OnSystemClick() { ShowFuncNotOpen(); }
+void VeskControl::OnSystemClick() {
+  if (SystemControl) {
+    SystemControl->Open();
+  } else {
+    ShowFuncNotOpen();
+  }
+}
 
 }  // namespace tess

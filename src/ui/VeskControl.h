@@ -25,6 +25,7 @@ enum class MasterPropType;
 enum class FamilyPropType;
 }  // namespace data
 
+class FormControl;
 class ListControl;
 class PopupControl;
 class ReportUI;
@@ -43,6 +44,7 @@ class VeskControl : public ViewControl {
   // PopupParent (or the view's parent) the first time it is needed.
   engine::Ref<tess::PopupControl> PopupControl;
   engine::Ref<engine::GameObject> PopupParent;
+  engine::Ref<tess::FormControl> SystemControl;
 
   // A line of the chronicle, from the stage's note notification.
   void ShowNote(const std::string& info);
