@@ -97,16 +97,20 @@ struct FieldCodec<Color> {
   static bool Read(const LayoutValue& v, Color& out, BindContext& ctx);  // FieldList.cpp
 };
 
+// The object a reference field's path names; null (with a logged failure) when it names none.
+inline GameObject* ResolveRefPath(const LayoutValue& v, BindContext& ctx) {
+  GameObject* target = ctx.Resolve(v.AsString());
+  if (target == nullptr) ctx.Fail("path \"" + v.AsString() + "\" resolves to nothing");
+  return target;
+}
+
 template <>
 struct FieldCodec<Ref<GameObject>> {
   static bool Read(const LayoutValue& v, Ref<GameObject>& out, BindContext& ctx) {
     if (v.IsNull()) { out.Reset(); return true; }
     if (!v.IsString()) return false;
-    GameObject* target = ctx.Resolve(v.AsString());
-    if (target == nullptr) {
-      ctx.Fail("path \"" + v.AsString() + "\" resolves to nothing");
-      return false;
-    }
+    GameObject* target = ResolveRefPath(v, ctx);
+    if (target == nullptr) return false;
     out = Ref<GameObject>(target);
     return true;
   }
@@ -121,11 +125,8 @@ struct FieldCodec<Ref<T>> {
   static bool Read(const LayoutValue& v, Ref<T>& out, BindContext& ctx) {
     if (v.IsNull()) { out.Reset(); return true; }
     if (!v.IsString()) return false;
-    GameObject* target = ctx.Resolve(v.AsString());
-    if (target == nullptr) {
-      ctx.Fail("path \"" + v.AsString() + "\" resolves to nothing");
-      return false;
-    }
+    GameObject* target = ResolveRefPath(v, ctx);
+    if (target == nullptr) return false;
     T* component = target->GetComponent<T>();
     if (component == nullptr) {
       ctx.Fail("object at \"" + v.AsString() + "\" has no such component");

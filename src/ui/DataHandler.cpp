@@ -5,13 +5,14 @@
 #include <sstream>
 
 #include "engine/Prefs.h"
+#include "flow/ResultUpload.h"
 #include "foundation/SecretTool.h"
 #include "foundation/StorageTool.h"
 
 namespace tess {
 
 namespace {
-std::string CipherKey() { return engine::Prefs::Instance().GetString(DataHandler::kKeySetting); }
+std::string CipherKey() { return ResultUpload::Key(); }
 }  // namespace
 
 DataHandler::DataHandler(std::string data_key, bool file_flag)

@@ -1,6 +1,6 @@
 #pragma once
 // One enciphered text kept in the settings store under its key, and optionally also in the file
-// "<key>.txt" of the writable folder. The cipher key is the setting kKeySetting, the same key as
+// "<key>.txt" of the writable folder. The cipher key is the result upload's (ResultUpload::Key), the same key as
 // the result upload's score field.
 
 #include <optional>
@@ -10,8 +10,6 @@ namespace tess {
 
 class DataHandler {
  public:
-  static constexpr const char* kKeySetting = "ResultUpload.Key";
-
   DataHandler(std::string data_key, bool file_flag);
   void SetInfo(std::string data_key, bool file_flag);
   std::string DataPath() const { return _data_path + _data_key + ".txt"; }

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,13 +40,7 @@ class ToolTestEngine {
   // Steps frames, with a short real pause each, until done holds or the limit passes.
   bool StepUntil(const std::function<bool()>& done,
                  std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return engine_.StepUntilReal(done, std::chrono::duration<double>(limit).count());
   }
   int Count(engine::Log::Level level) const {
     int n = 0;

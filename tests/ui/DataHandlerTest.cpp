@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Prefs.h"
+#include "flow/ResultUpload.h"
 #include "foundation/SecretTool.h"
 #include "support/TestEngine.h"
 #include "ui/DataHandler.h"
@@ -14,7 +15,7 @@ using tess::DataHandler;
 class DataHandlerTest : public testing::Test {
  protected:
   DataHandlerTest() {
-    engine::Prefs::Instance().SetString(DataHandler::kKeySetting, "0123456789abcdef0123456789abcdef");
+    engine::Prefs::Instance().SetString(tess::ResultUpload::kKeySetting, "0123456789abcdef0123456789abcdef");
   }
   TestEngine game;
 };
