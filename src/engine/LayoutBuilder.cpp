@@ -1,5 +1,6 @@
 #include "engine/LayoutBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/RectReader.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -23,20 +25,29 @@ struct PendingComponent {
   std::string nodePath;
 };
 
+// Nested layouts deeper than this are taken for a loop.
+constexpr std::size_t kMaxIncludeDepth = 16;
+
 class TreeBuilder {
  public:
-  explicit TreeBuilder(const Layout& layout) : layout_(layout) {}
+  explicit TreeBuilder(const Layout& layout, std::vector<std::string> including = {})
+      : layout_(layout), including_(std::move(including)) {
+    including_.push_back(layout.source());
+  }
 
   std::shared_ptr<GameObject> BuildNode(const LayoutValue& node, const std::string& parentPath) {
     const std::string name = node["name"].IsString() ? node["name"].AsString() : "GameObject";
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    auto object = GameObject::NewDetached(name);
     if (!node["name"].IsNull() && !node["name"].IsString()) Warn(path, "\"name\" is not text: " + node["name"].Dump());
     for (const auto& key : node.Keys()) {
-      if (key != "name" && key != "active" && key != "rect" && key != "components" && key != "children") {
+      if (key != "name" && key != "active" && key != "rect" && key != "components" && key != "children" &&
+          key != "layout") {
         Warn(path, "unknown key \"" + key + "\"");
       }
     }
+    auto object = node["layout"].IsNull() ? GameObject::NewDetached(name) : BuildIncluded(node, path);
+    if (object == nullptr) object = GameObject::NewDetached(name);
+    if (node["name"].IsString()) object->SetName(name);
     if (const auto active = node["active"]; !active.IsNull()) {
       if (active.IsBool()) {
         object->SetActive(active.AsBool());
@@ -89,6 +100,35 @@ class TreeBuilder {
   }
 
  private:
+  // A node with "layout" takes its tree from that layout's one node, built and bound on its own
+  // (its "/" paths start at that node); the node's own keys then apply on top.
+  std::shared_ptr<GameObject> BuildIncluded(const LayoutValue& node, const std::string& path) {
+    if (!node["layout"].IsString()) {
+      Warn(path, "\"layout\" is not text: " + node["layout"].Dump());
+      return nullptr;
+    }
+    const std::string source = node["layout"].AsString();
+    if (including_.size() >= kMaxIncludeDepth ||
+        std::find(including_.begin(), including_.end(), source) != including_.end()) {
+      Warn(path, "layout \"" + source + "\" includes itself");
+      return nullptr;
+    }
+    const auto layout = Resources::LoadLayout(source);
+    if (layout == nullptr) {
+      Warn(path, "no layout \"" + source + "\"");
+      return nullptr;
+    }
+    const auto roots = layout->Roots();
+    if (roots.size() != 1 || !roots[0].IsObject()) {
+      Warn(path, "layout \"" + source + "\" does not hold exactly one node");
+      return nullptr;
+    }
+    TreeBuilder inner(*layout, including_);
+    auto object = inner.BuildNode(roots[0], "");
+    inner.BindAll({object.get()});
+    return object;
+  }
+
   void AddComponents(GameObject& object, const LayoutValue& list, const std::string& path) {
     if (list.IsNull()) return;
     if (!list.IsArray()) {
@@ -113,6 +153,7 @@ class TreeBuilder {
   }
 
   const Layout& layout_;
+  std::vector<std::string> including_;
   std::vector<PendingComponent> pending_;
 };
 

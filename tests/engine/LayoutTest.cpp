@@ -113,6 +113,28 @@ TEST_F(LayoutTest, MissingOrInvalidLayoutGivesNothingAndOneLine) {
   EXPECT_EQ(log.Count("layout Prefab/NotJson is not valid JSON"), 1u);
 }
 
+TEST_F(LayoutTest, NodeTakesItsTreeFromAnotherLayout) {
+  LogCapture log;
+  GameObject* holder = GameObject::Instantiate("Prefab/Holder");
+  ASSERT_NE(holder, nullptr);
+  GameObject* inner = holder->FindChild("Inner");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_FALSE(inner->activeSelf()) << "the including node's keys apply on top";
+  EXPECT_EQ(inner->transform().sizeDelta(), (Vec2{40, 50}));
+  EXPECT_EQ(inner->transform().anchorMin(), (Vec2{0, 1})) << "the rest of the included rect stays";
+  inner->SetActive(true);
+  auto* rowProbe = inner->GetComponent<LayoutProbe>();
+  ASSERT_NE(rowProbe, nullptr);
+  EXPECT_EQ(rowProbe->Self.Get(), inner);
+  EXPECT_EQ(rowProbe->Targets[1].Get(), inner->FindChild("Title")) << "\"/\" starts at the included node";
+  auto* outer = holder->GetComponent<LayoutProbe>();
+  EXPECT_EQ(outer->Icon.Get(), inner->FindChild("Icon")) << "the outer file sees into the included tree";
+  EXPECT_EQ(outer->Label.Get(), inner->FindChild("Title/Text")->GetComponent<Recorder>());
+  EXPECT_EQ(log.Count("layout Prefab/Holder, node Holder/Loop: layout \"Prefab/Holder\" includes itself"), 1u);
+  EXPECT_EQ(log.Count("layout Prefab/Holder, node Holder/Gone: no layout \"Prefab/Absent\""), 1u);
+  EXPECT_NE(holder->FindChild("Loop"), nullptr) << "a failed include still leaves its node";
+}
+
 TEST_F(LayoutTest, CloneCopiesFieldsAndPointsInnerReferencesAtTheCopy) {
   GameObject* list = GameObject::Create("List");
   GameObject* outside = GameObject::Create("Outside");
