@@ -96,6 +96,20 @@ void VeskControl::Fields(engine::FieldList<VeskControl>& f) {
   f.Add("PopupControl", &VeskControl::PopupControl);
   f.Add("PopupParent", &VeskControl::PopupParent);
   f.Add("SystemControl", &VeskControl::SystemControl);
+  f.Add("FamilyControl", &VeskControl::FamilyControl);
+  f.Add("StudyControl", &VeskControl::StudyControl);
+  f.Add("ProbeControl", &VeskControl::ProbeControl);
+  f.Add("ActvtyControl", &VeskControl::ActvtyControl);
+  f.Add("WorkControl", &VeskControl::WorkControl);
+  f.Add("EstateControl", &VeskControl::EstateControl);
+  f.Add("FigureControl", &VeskControl::FigureControl);
+  f.Add("PalaceControl", &VeskControl::PalaceControl);
+  f.Add("Office1Control", &VeskControl::Office1Control);
+  f.Add("Office2Control", &VeskControl::Office2Control);
+  f.Add("ForceControl", &VeskControl::ForceControl);
+  f.Add("MemoryControl", &VeskControl::MemoryControl);
+  f.Add("AtlasControl", &VeskControl::AtlasControl);
+  f.Add("AchievementControl", &VeskControl::AchievementControl);
 }
 
 void VeskControl::OnShow() {
@@ -322,23 +336,25 @@ void VeskControl::ShowFuncNotOpen() {
 }
 
 void VeskControl::OnAchiveClick() { ShowFuncNotOpen(); }
-void VeskControl::OnFamilyClick() { ShowFuncNotOpen(); }
-void VeskControl::OnStudyClick() { ShowFuncNotOpen(); }
-void VeskControl::OnProbeClick() { ShowFuncNotOpen(); }
-void VeskControl::OnWorkClick() { ShowFuncNotOpen(); }
-void VeskControl::OnMemoryClick() { ShowFuncNotOpen(); }
-void VeskControl::OnActvtyClick() { ShowFuncNotOpen(); }
-void VeskControl::OnEstateClick() { ShowFuncNotOpen(); }
-void VeskControl::OnFigureClick() { ShowFuncNotOpen(); }
-void VeskControl::OnPalaceClick() { ShowFuncNotOpen(); }
-void VeskControl::OnOffice1Click() { ShowFuncNotOpen(); }
-void VeskControl::OnOffice2Click() { ShowFuncNotOpen(); }
-void VeskControl::OnForceClick() { ShowFuncNotOpen(); }
-void VeskControl::OnAtlasClick() { ShowFuncNotOpen(); }
-void VeskControl::OnAchievementClick() { ShowFuncNotOpen(); }
-void VeskControl::OnSystemClick() {
-  if (SystemControl) {
-    SystemControl->Open();
+void VeskControl::OnFamilyClick() { OpenPanel(FamilyControl); }
+void VeskControl::OnStudyClick() { OpenPanel(StudyControl); }
+void VeskControl::OnProbeClick() { OpenPanel(ProbeControl); }
+void VeskControl::OnWorkClick() { OpenPanel(WorkControl); }
+void VeskControl::OnMemoryClick() { OpenPanel(MemoryControl); }
+void VeskControl::OnActvtyClick() { OpenPanel(ActvtyControl); }
+void VeskControl::OnEstateClick() { OpenPanel(EstateControl); }
+void VeskControl::OnFigureClick() { OpenPanel(FigureControl); }
+void VeskControl::OnPalaceClick() { OpenPanel(PalaceControl); }
+void VeskControl::OnOffice1Click() { OpenPanel(Office1Control); }
+void VeskControl::OnOffice2Click() { OpenPanel(Office2Control); }
+void VeskControl::OnForceClick() { OpenPanel(ForceControl); }
+void VeskControl::OnAtlasClick() { OpenPanel(AtlasControl); }
+void VeskControl::OnAchievementClick() { OpenPanel(AchievementControl); }
+void VeskControl::OnSystemClick() { OpenPanel(SystemControl); }
+
+void VeskControl::OpenPanel(const engine::Ref<tess::FormControl>& panel) {
+  if (panel) {
+    panel->Open();
   } else {
     ShowFuncNotOpen();
   }

@@ -45,6 +45,10 @@ class VeskControl : public ViewControl {
   engine::Ref<tess::PopupControl> PopupControl;
   engine::Ref<engine::GameObject> PopupParent;
   engine::Ref<tess::FormControl> SystemControl;
+  // The panels of the function buttons; one the layout leaves out answers "FuncNotOpen".
+  engine::Ref<tess::FormControl> FamilyControl, StudyControl, ProbeControl, ActvtyControl, WorkControl,
+      EstateControl, FigureControl, PalaceControl, Office1Control, Office2Control, ForceControl, MemoryControl,
+      AtlasControl, AchievementControl;
 
   // A line of the chronicle, from the stage's note notification.
   void ShowNote(const std::string& info);
@@ -96,6 +100,7 @@ class VeskControl : public ViewControl {
   void Subscribe();
   void Unsubscribe();
   void ShowFuncNotOpen();
+  void OpenPanel(const engine::Ref<tess::FormControl>& panel);
   void ClaimReward(int id, int coin);
   void DoubleReward(int id, int coin);
 
