@@ -42,6 +42,11 @@ std::string PanelTool::Line(std::string_view label, std::string_view value) {
   return std::string(label) + ": " + std::string(value);
 }
 
+int PanelTool::CountOf(const data::PropMap& counts, int id) {
+  const auto it = counts.find(id);
+  return it == counts.end() ? 0 : it->second;
+}
+
 void PanelTool::SetIcon(engine::GameObject& row, std::string_view icon) {
   engine::GameObject* child = Child(row, "Icon/Image");
   if (child == nullptr) return;

@@ -44,6 +44,8 @@ class PanelTool {
   static std::string Text(std::string_view key);
   // label + ": " + value, the form of the "Count" and "Point" lines.
   static std::string Line(std::string_view label, std::string_view value);
+  // How often id was done by the master's counts (studies, works, probes): 0 when never.
+  static int CountOf(const data::PropMap& counts, int id);
 
   // Row filling. A child that is missing logs a line naming the row; filling a text child shows it.
   static void SetIcon(engine::GameObject& row, std::string_view icon);
