@@ -143,5 +143,22 @@ TEST_F(ProbeControlTest, AFeeThatCannotBePaidChangesNothing) {
   EXPECT_EQ(tess::RandomSource::Instance().Rolls(), 0u);
 }
 
+// A new life whose only memory is of a kind no probe reaches.
+class ProbeOfferTest : public ScreenFixture {
+ protected:
+  void PrepareLife(tess::data::VeskData& vesk) override {
+    vesk.Master().memorys = {6001};
+    vesk.Master().Change();
+  }
+};
+
+TEST_F(ProbeOfferTest, TheProbesAreOfferedWithTheFirstMemoryAProbeReaches) {
+  ASSERT_FALSE(ConfManager::Instance().ProbeItems.contains(6));
+  EXPECT_FALSE(Stage("Vesk/Funcs/Func3").activeSelf());
+  EXPECT_TRUE(Stage("Vesk/Funcs/Func5").activeSelf()) << "the memories are offered from the start";
+  ASSERT_GT(Vesk().Master().RandomMemory(2, false), 0);
+  EXPECT_TRUE(Stage("Vesk/Funcs/Func3").activeSelf());
+}
+
 }  // namespace
 }  // namespace flow_test
