@@ -127,6 +127,7 @@ TEST_F(ProbeControlTest, EnoughPointsWakeTheNextMemoryOfTheKindAndKeepTheRest) {
   EXPECT_EQ(rnd.Pending(), 0u);
   EXPECT_EQ(Vesk().Master().memorys.size(), 2u);
   EXPECT_EQ(Prop(probe.gain_key), 8);
+  EXPECT_FALSE(Vesk().Master().Changed()) << "the probe is saved";
   EXPECT_EQ(TextAt(Row(0), "Point"), PointLine(8));
   EXPECT_EQ(TextAt(Row(0), "Count"), PanelTool::Text("CountDesc") + ": 1");
   game().StepFrames(5);

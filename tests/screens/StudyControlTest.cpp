@@ -82,6 +82,7 @@ TEST_F(StudyControlTest, AStudyPaysItsFeeAndRaisesTheAbilityWhenNoEventComes) {
   EXPECT_EQ(Prop(kEnergy), energy - study.outside_cost.at(kEnergy));
   EXPECT_EQ(LastToast(), tess::data::DescribeTool::GetGainDesc(study.gain_key, study.gain_value[0] + 1));
   EXPECT_EQ(Count(study.id), 1);
+  EXPECT_FALSE(Vesk().Master().Changed()) << "the study is saved";
   EXPECT_EQ(TextAt(Row(0), "Count"), PanelTool::Text("CountDesc") + ": 1") << "the row is drawn again";
   EXPECT_EQ(TextAt(Row(0), "Point"), PanelTool::Text("AbilityDesc") + ": " + std::to_string(Prop(study.gain_key)));
   EXPECT_FALSE(Popup().IsShow());

@@ -90,6 +90,7 @@ TEST_F(WorkControlTest, AWorkDoneTwiceCountsTwiceAndStaysOnOffer) {
   EXPECT_EQ(Prop(work.gain_key), money + 2 * work.gain_value[0] + 1);
   EXPECT_EQ(Prop(kEnergy), energy - 2 * work.cost.at(kEnergy));
   EXPECT_EQ(PanelTool::CountOf(Vesk().Master().works, kLimitWork), 2);
+  EXPECT_FALSE(Vesk().Master().Changed()) << "the work is saved";
   EXPECT_TRUE(Row(0).activeSelf());
   EXPECT_EQ(TextAt(Row(0), "Count"), PanelTool::Text("CountDesc") + ": 2");
   EXPECT_TRUE(Vesk().Master().workhs.contains(kLimitWork));
