@@ -35,7 +35,6 @@ class MemoryControl : public FormControl {
 
   // Whether memories of kind are shown; kinds the panel has not met read as shown.
   bool IsShown(int kind) const;
-  bool Flag() const { return flag_; }
 
   static void Fields(engine::FieldList<MemoryControl>& f);
 
