@@ -100,6 +100,7 @@ TEST_F(FigureControlTest, TheTabsListTheMetMenWomenAndFollowers) {
             LanguageTool::Get("FaceDesc") + ": " + tess::data::FigureTool::Face(*Figure(kLady)));
   EXPECT_EQ(Panel().MaleText->color(), Panel().NormalColor);
   EXPECT_EQ(Panel().FemaleText->color(), Panel().ChooseColor);
+  Look("figure_women");
 
   Click(Stage("ShowPanel/Figure/Box/Tabs/Lower"));
   const auto& lowers = *Panel().LowerList;
