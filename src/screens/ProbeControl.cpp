@@ -21,7 +21,7 @@ namespace {
 
 data::VeskData& Vesk() { return data::DataManager::Instance().VeskData(); }
 
-// A probe's memories are the ones of its kind; it shows once one of them is owned.
+// The property 400 + kind counts the owned memories of the kind; a probe shows once one is owned.
 constexpr int kMemoryCountKey = 400;
 // The rate buff of a property sits this far above its key, in ten-thousandths.
 constexpr int kRateBuffKey = 10000;
