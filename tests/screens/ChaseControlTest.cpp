@@ -86,6 +86,7 @@ TEST_F(ChaseControlTest, BuyingPaysAndSavesThenTheHandlerAppoints) {
   EXPECT_NE(Popup().ContentText->text().find(LanguageTool::Get("CareerItem_50211_Name")), std::string::npos);
   ClickPopupButton(0);
   EXPECT_EQ(Vesk().Master().GetProp(MasterPropType::Post), 50211);
+  EXPECT_TRUE(Stage("Vesk/Funcs/Func11").activeSelf()) << "the military office opens";
 }
 
 TEST_F(ChaseControlTest, APriceThatCannotBePaidChangesNothing) {

@@ -181,6 +181,7 @@ TEST_F(OfficeControlTest, ResigningClearsTheOfficeScoreAndTheTasksAndClosesTheOf
   EXPECT_EQ(Prop(MasterPropType::Mscore), 70);
   EXPECT_TRUE(Vesk().Master().tasks.empty());
   EXPECT_FALSE(Vesk().Master().Changed()) << "saved";
+  EXPECT_FALSE(Stage("Vesk/Funcs/Func10").activeSelf()) << "no post, no office";
 }
 
 TEST_F(OfficeControlTest, DecliningTheResignationChangesNothing) {
