@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "foundation/RandomSource.h"
 #include "foundation/ScopedRandom.h"
+#include "life/DirctType.h"
 #include "life/LifeConf.h"
 #include "life/MasterData.h"
 #include "life/MasterPropType.h"
@@ -182,6 +183,15 @@ TEST_F(OfficeControlTest, ResigningClearsTheOfficeScoreAndTheTasksAndClosesTheOf
   EXPECT_TRUE(Vesk().Master().tasks.empty());
   EXPECT_FALSE(Vesk().Master().Changed()) << "saved";
   EXPECT_FALSE(Stage("Vesk/Funcs/Func10").activeSelf()) << "no post, no office";
+}
+
+TEST_F(OfficeControlTest, AnOfficeOpenedWithoutAPostShowsItEmpty) {
+  Vesk().Master().DoResign(tess::data::DirctType::政);
+  View().OnOffice1Click();
+  ASSERT_TRUE(Office(1).activeSelf());
+  EXPECT_TRUE(Logged("no post or career level for post 0"));
+  EXPECT_EQ(Info(1, "Post/Value"), "");
+  EXPECT_EQ(Office(1).FindChild("Box/Tasks/Viewport/Content")->childCount(), 0u) << "no tasks drawn";
 }
 
 TEST_F(OfficeControlTest, DecliningTheResignationChangesNothing) {
