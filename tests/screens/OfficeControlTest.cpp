@@ -108,6 +108,7 @@ TEST_F(OfficeControlTest, TheMilitaryOfficeKeepsTheCivilTitleAndShowsItsOwnScore
   EXPECT_EQ(Info(2, "Score/Label"), T("MscoreDesc"));
   EXPECT_EQ(Info(2, "Score/Value"), "70");
   EXPECT_EQ(TextAt(Office(2), "Box/Notice"), T("Office2Notice"));
+  Look("office2");
 }
 
 TEST_F(OfficeControlTest, AFailedTaskStaysAndPaysAgainASucceededOneLeaves) {
@@ -119,6 +120,7 @@ TEST_F(OfficeControlTest, AFailedTaskStaysAndPaysAgainASucceededOneLeaves) {
 
   Click(Row(1, 0));
   ASSERT_TRUE(Popup().IsShow());
+  Look("office_task");
   rolls.Script({82});  // the rate is 82: a roll of 82 fails
   ClickPopupButton(0);
   EXPECT_FALSE(Popup().IsShow());
@@ -171,6 +173,7 @@ TEST_F(OfficeControlTest, ResigningClearsTheOfficeScoreAndTheTasksAndClosesTheOf
   View().OnOffice1Click();
   Click(Stage("ShowPanel/Office1/Box/Buttons/Resign"));
   ASSERT_TRUE(Popup().IsShow());
+  Look("office_resign");
   const std::string content = Popup().ContentText->text();
   EXPECT_NE(content.find(T("CareerItem_40110_Name")), std::string::npos) << content;
   EXPECT_NE(content.find(T("CareerLevel_1_Name")), std::string::npos) << content;
