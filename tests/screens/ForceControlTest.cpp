@@ -268,5 +268,29 @@ TEST_F(ForceRulerTest, AnUnpaidWarIsNotFought) {
   EXPECT_EQ(Vesk().MasterForce()->gdp, 10);
 }
 
+// The default story's force operations and war lines: every key they name has a text, and a war
+// can be told for every branch its roll gives.
+TEST_F(ForceSubjectTest, TheShippedForceTablesLoadAndResolve) {
+  const auto& conf = tess::ConfManager::Instance();
+  const auto resolves = [](const std::string& key) { return tess::LanguageTool::Get(key) != key; };
+  for (const int id : {1, 2}) {
+    ASSERT_TRUE(conf.ForceOprts.contains(id));
+    const auto& oprt = *conf.ForceOprts.at(id);
+    EXPECT_TRUE(resolves(oprt.name) && resolves(oprt.desc)) << "operation " << id;
+    EXPECT_NE(tess::LanguageTool::Get(oprt.desc).find("{0}"), std::string::npos) << "operation " << id;
+    EXPECT_FALSE(oprt.appear_lmt.empty()) << "operation " << id << " would show in both views";
+  }
+  ASSERT_TRUE(conf.FormInfos.contains("Actvty53Oprt"));
+  const auto& form = *conf.FormInfos.at("Actvty53Oprt");
+  EXPECT_TRUE(resolves(form.title) && resolves(form.first) && resolves(form.second));
+  for (const int branch : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+    ASSERT_TRUE(conf.ActvtyCalcs.at(53).contains(branch)) << branch;
+    ASSERT_TRUE(conf.ActvtyFlows.at(53).contains(branch)) << branch;
+    for (const auto& line : conf.ActvtyFlows.at(53).at(branch)) EXPECT_TRUE(resolves(line->info)) << line->info;
+  }
+  for (const char* key : {"ForceTitle", "AttackDesc", "ForceWin", "ForceBuildInfo", "RelatDesc"})
+    EXPECT_TRUE(resolves(key)) << key;
+}
+
 }  // namespace
 }  // namespace flow_test
