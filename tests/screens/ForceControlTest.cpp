@@ -38,6 +38,7 @@ class ForceControlTest : public ScreenFixture {
   void PrepareLife(tess::data::VeskData& vesk) override {
     vesk.Master().UpdProp(static_cast<int>(MasterPropType::Money), 5000);
     vesk.Master().UpdProp(static_cast<int>(MasterPropType::Energy), 500);
+    vesk.Master().birth = vesk.Year() - 20;
     for (const auto& [id, force] : vesk.World().forces) {
       if (force->IsMaster() || force->Death()) continue;
       force->death = vesk.Year();
@@ -168,7 +169,14 @@ TEST_F(ForceSubjectTest, FoundedAndRenamedForcesShowTheirOwnDescriptions) {
 TEST_F(ForceSubjectTest, MovingInPaysJoinsAndRedrawsTheList) {
   const auto left = Vesk().MasterForce();
   const Force joined = First();
+  Vesk().Master().birth = Vesk().Year() - 10;
   Open();
+  Click(*List("Costar").GetChild(0));
+  ASSERT_TRUE(Popup().IsShow());
+  EXPECT_FALSE(Popup().ListControl->ChildCount() > 0 && Popup().ListControl->GetChild(0)->activeSelf())
+      << "a child cannot move the family";
+  Popup().Close();
+  Vesk().Master().birth = Vesk().Year() - 20;
   Click(*List("Costar").GetChild(0));
   ASSERT_TRUE(Popup().IsShow());
   EXPECT_EQ(TextAt(Popup().TitleText->gameObject()), joined->Name());
