@@ -218,6 +218,7 @@ TEST_F(ForceRulerTest, ListsRelationsAndOffersOnlyWar) {
   EXPECT_NE(TextAt(item, "Count").find(tess::LanguageTool::Get("AwakenDesc") + ": "), std::string::npos);
   Look("force_ruler");
   Click(item);
+  Look("force_ruler_popup");
   EXPECT_EQ(Popup().ListControl->GetChild(0)->activeSelf(), true);
   EXPECT_FALSE(Popup().ListControl->GetChild(1) != nullptr && Popup().ListControl->GetChild(1)->activeSelf())
       << "a ruler is offered war and nothing else";
