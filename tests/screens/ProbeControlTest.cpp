@@ -39,14 +39,6 @@ class ProbeControlTest : public ScreenFixture {
     master.memorys = {kKindOne};
     master.Change();
   }
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    tess::RandomSource::Reset();
-  }
-  void TearDown() override {
-    tess::RandomSource::Reset();
-    ScreenFixture::TearDown();
-  }
   void Open() {
     Click(Stage("Vesk/Funcs/Func3"));
     ASSERT_TRUE(Stage("ShowPanel/Probe").activeSelf());

@@ -36,13 +36,8 @@ class StudyControlTest : public ScreenFixture {
   }
   void SetUp() override {
     ScreenFixture::SetUp();
-    tess::RandomSource::Reset();
     Click(Stage("Vesk/Funcs/Func2"));
     ASSERT_TRUE(Stage("ShowPanel/Study").activeSelf());
-  }
-  void TearDown() override {
-    tess::RandomSource::Reset();
-    ScreenFixture::TearDown();
   }
   tess::ListControl& List() {
     return *Stage("ShowPanel/Study/Box/List/Viewport/Content").GetComponent<tess::ListControl>();

@@ -37,14 +37,6 @@ class WorkControlTest : public ScreenFixture {
     vesk.Master().workhs = {kLimitWork, kEventWork};
     vesk.Master().Change();
   }
-  void SetUp() override {
-    ScreenFixture::SetUp();
-    tess::RandomSource::Reset();
-  }
-  void TearDown() override {
-    tess::RandomSource::Reset();
-    ScreenFixture::TearDown();
-  }
   void Open() {
     Click(Stage("Vesk/Funcs/Func4"));
     ASSERT_TRUE(Stage("ShowPanel/Work").activeSelf());
