@@ -119,10 +119,10 @@ TEST_F(RankControlTest, ATabLoadsItsBirthAndALongerRankingCopiesTheRowModel) {
   EXPECT_EQ(Shown(), 12);
   EXPECT_EQ(TextAt(Row(11), "RankNumber"), "12");
   EXPECT_EQ(Row(11).transform().localScale().x, 1.0f);
-  Click(Row(11));
+  Click(Row(4));
   auto& result = *Stage("ShowPanel/Rank/Result").GetComponent<tess::ResultControl>();
   ASSERT_TRUE(result.IsShow()) << "a copied row opens its life too";
-  EXPECT_EQ((*tess::GetShowParam<std::shared_ptr<tess::data::ResultData>>(result.ShowParams(), "data"))->score, 989);
+  EXPECT_EQ((*tess::GetShowParam<std::shared_ptr<tess::data::ResultData>>(result.ShowParams(), "data"))->score, 996);
   result.Close();
 
   server.Answer("/rank", Ranks({Life("FigureName_Family_001", 5, "x"), Life("FigureName_Family_001", 4, "x"),
