@@ -43,23 +43,13 @@ void AchievementPanel::ShowData() {
   }
   std::size_t index = 0;
   for (const auto& [kind, item] : reached) {
-    if (auto* row = Row(index++)) ShowItem(*row, *item, true);
+    if (auto* row = PanelTool::ModelRow(*itemParent, index++)) ShowItem(*row, *item, true);
   }
   for (const auto& [kind, item] : pending) {
-    if (auto* row = Row(index++)) ShowItem(*row, *item, false);
+    if (auto* row = PanelTool::ModelRow(*itemParent, index++)) ShowItem(*row, *item, false);
   }
   // A later life may show fewer rows than the one before.
   for (; index < itemParent->childCount(); ++index) itemParent->GetChild(index)->SetActive(false);
-}
-
-engine::GameObject* AchievementPanel::Row(std::size_t index) {
-  engine::GameObject* row = index < itemParent->childCount()
-                                ? itemParent->GetChild(index)
-                                : engine::GameObject::Instantiate(*itemParent->GetChild(0), itemParent.Get());
-  if (row == nullptr) return nullptr;
-  row->transform().SetLocalScale({1, 1});
-  row->SetActive(true);
-  return row;
 }
 
 void AchievementPanel::ShowItem(engine::GameObject& row, const AchiveItem& item, bool reached) const {

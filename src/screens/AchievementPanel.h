@@ -30,7 +30,6 @@ class AchievementPanel : public FormControl {
   void OnOpen() override { ShowData(); }
 
  private:
-  engine::GameObject* Row(std::size_t index);
   void ShowItem(engine::GameObject& row, const AchiveItem& item, bool reached) const;
 };
 

@@ -184,17 +184,13 @@ void RankControl::ShowRows(const Ranks& ranks) {
   ShowNotice(ranks.empty() ? PanelTool::Text("RankEmpty") : "");
   if (ranks.empty() || itemParent->childCount() == 0) return;
   for (std::size_t i = 0; i < ranks.size(); ++i) {
-    engine::GameObject* row = i < itemParent->childCount()
-                                  ? itemParent->GetChild(i)
-                                  : engine::GameObject::Instantiate(*itemParent->GetChild(0), itemParent.Get());
+    engine::GameObject* row = PanelTool::ModelRow(*itemParent, i);
     if (row == nullptr) break;
-    row->transform().SetLocalScale({1, 1});
-    row->SetActive(true);
     ShowRow(*row, static_cast<int>(i), ranks[i]);
   }
 }
 
-void RankControl::ShowRow(engine::GameObject& row, int index, const std::shared_ptr<data::ResultData>& data) const {
+void RankControl::ShowRow(engine::GameObject& row, int index, const std::shared_ptr<data::ResultData>& data) {
   PanelTool::SetText(row, "nameT", data->Name());
   PanelTool::SetText(row, "integralT", PanelTool::Line(integral_desc, std::to_string(data->score)));
   PanelTool::SetText(row, "ageT", PanelTool::Line(age_desc, std::to_string(data->age)));
@@ -202,9 +198,8 @@ void RankControl::ShowRow(engine::GameObject& row, int index, const std::shared_
   PanelTool::SetText(row, "otherT", OtherText(*data));
   if (auto* btn = row.GetComponent<itemBtn>()) {
     btn->clickEvents.Clear();
-    auto* self = const_cast<RankControl*>(this);
-    btn->clickEvents.Add([self](itemBtn& pressed) {
-      if (const auto* life = std::any_cast<std::shared_ptr<data::ResultData>>(&pressed.nData)) self->OpenResult(*life);
+    btn->clickEvents.Add([this](itemBtn& pressed) {
+      if (const auto* life = std::any_cast<std::shared_ptr<data::ResultData>>(&pressed.nData)) OpenResult(*life);
     });
     btn->nData = data;
   }

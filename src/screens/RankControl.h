@@ -55,7 +55,7 @@ class RankControl : public FormControl {
   void OnOpen() override;
 
  private:
-  void ShowRow(engine::GameObject& row, int index, const std::shared_ptr<data::ResultData>& data) const;
+  void ShowRow(engine::GameObject& row, int index, const std::shared_ptr<data::ResultData>& data);
   std::string OtherText(const data::ResultData& data) const;
   void OpenResult(const std::shared_ptr<data::ResultData>& data);
   void LoadFailed();
