@@ -140,7 +140,7 @@ void RankControl::LoadRank(int born, LoadBack back) {
     LoadFailed();
     return;
   }
-  ShowNotice(PanelTool::Text("RankLoading"));
+  if (!RowsShown()) ShowNotice(PanelTool::Text("RankLoading"));
   NetworkTool::AsyncGet(*this, url, [this, back = std::move(back)](bool ok, const std::string& body) {
     if (!ok) {
       engine::Log::Warning("ranking: the request failed");
@@ -232,8 +232,11 @@ void RankControl::OpenResult(const std::shared_ptr<data::ResultData>& data) {
 void RankControl::LoadFailed() {
   const std::string text = PanelTool::Text("RankLoadError");
   UIManager::Toast(text);
-  const bool shown = itemParent && itemParent->childCount() > 0 && itemParent->GetChild(0)->activeSelf();
-  ShowNotice(shown ? "" : text);
+  ShowNotice(RowsShown() ? "" : text);
+}
+
+bool RankControl::RowsShown() const {
+  return itemParent && itemParent->childCount() > 0 && itemParent->GetChild(0)->activeSelf();
 }
 
 void RankControl::ShowNotice(const std::string& text) {

@@ -60,6 +60,7 @@ class RankControl : public FormControl {
   void OpenResult(const std::shared_ptr<data::ResultData>& data);
   void LoadFailed();
   void ShowNotice(const std::string& text);
+  bool RowsShown() const;
 
   std::string age_desc;
   std::string sign_desc;

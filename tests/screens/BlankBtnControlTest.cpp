@@ -81,6 +81,18 @@ TEST_F(BlankBtnControlTest, TheWaitGoesOnFromItsLastSecondAfterARestartAndThenOf
   EXPECT_EQ(Shown(), LanguageTool::Get("CoinDesc")) << "a wait that ran out stays out";
 }
 
+TEST_F(BlankBtnControlTest, TheWaitPausesWhileTheHubIsHiddenAndGoesOnWhenItComesBack) {
+  StartGame(1);
+  game().Step();
+  Seconds(2.05);
+  Object(kSpace).SetActive(false);  // a life is being played
+  Seconds(5);
+  Object(kSpace).SetActive(true);
+  game().Step();
+  Seconds(1.0);
+  EXPECT_EQ(Shown(), tess::CountDownManage::TimeText(Wait() - 3));
+}
+
 TEST_F(BlankBtnControlTest, AWatchedAdvertPaysAndStartsTheWaitAgain) {
   StoreOver();
   StartGame(1);
@@ -154,6 +166,12 @@ TEST_F(BlankBtnControlTest, TheHubButtonsOpenTheAccountPanels) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShow());
     if (std::string(name) == "Rank") Look("hub_rank");
+    if (std::string(name) == "Contact") {
+      Click(std::string("Canvas/StartPanel/ShowPanel/Contact/Box/QQBtn"));
+      EXPECT_TRUE(Visible(kPopup)) << "the hub's own popup offers the copy";
+      Click(PopupButton(0));
+      EXPECT_EQ(Toast(), LanguageTool::Get("CopySuccess"));
+    }
     panel->Close();
   }
 }

@@ -128,6 +128,7 @@ TEST_F(RankControlTest, ATabLoadsItsBirthAndALongerRankingCopiesTheRowModel) {
   server.Answer("/rank", Ranks({Life("FigureName_Family_001", 5, "x"), Life("FigureName_Family_001", 4, "x"),
                                 Life("FigureName_Family_001", 3, "x")}));
   Click(Tab(2));
+  EXPECT_FALSE(Panel().NoticeText->gameObject().activeSelf()) << "no notice over the rows while the next loads";
   Await(2);
   EXPECT_NE(server.Targets()[1].find("born=3&token="), std::string::npos) << server.Targets()[1];
   EXPECT_EQ(Shown(), 3);
