@@ -68,6 +68,19 @@ void PanelTool::HideChild(engine::GameObject& row, std::string_view child) {
   if (engine::GameObject* object = Child(row, child)) object->SetActive(false);
 }
 
+engine::GameObject* PanelTool::ModelRow(engine::GameObject& parent, std::size_t index) {
+  if (parent.childCount() == 0) {
+    engine::Log::Error("list " + parent.Path() + " has no row to copy");
+    return nullptr;
+  }
+  engine::GameObject* row =
+      index < parent.childCount() ? parent.GetChild(index) : engine::GameObject::Instantiate(*parent.GetChild(0), &parent);
+  if (row == nullptr) return nullptr;
+  row->transform().SetLocalScale({1, 1});
+  row->SetActive(true);
+  return row;
+}
+
 void PanelTool::SetClick(engine::GameObject& row, std::function<void()> action) {
   auto* button = row.GetComponent<engine::ui::Button>();
   if (button == nullptr) {
