@@ -86,8 +86,9 @@ void ContactControl::OnGZHClick() { Copy("WXNumberValue"); }
 void ContactControl::OnDYHClick() { Copy("DYNumberValue"); }
 
 void ContactControl::Copy(const std::string& key) {
-  PlatGeneric::CopyText(PanelTool::Text(key));
-  PanelTool::Toast(PanelTool::Text("CopySuccess"));
+  // A copy that did not happen must not be confirmed.
+  const bool copied = PlatGeneric::CopyText(PanelTool::Text(key));
+  PanelTool::Toast(PanelTool::Text(copied ? "CopySuccess" : "CopyFailed"));
 }
 
 tess::PopupControl* ContactControl::Popup() {

@@ -8,12 +8,14 @@
 
 namespace tess {
 
-void PlatGeneric::CopyText(const std::string& text) {
+bool PlatGeneric::CopyText(const std::string& text) {
   const auto activity = AdrContext::Instance().Activity();
-  if (!activity) return;
+  if (!activity) return false;
   if (!platform::MainActivity::copyTextToClipboard(text, activity)) {
     LogTool::Error("CopyText: the clipboard could not be reached");
+    return false;
   }
+  return true;
 }
 
 bool PlatGeneric::JoinQQ(const std::string& key, const std::string& /*uid*/) {

@@ -11,7 +11,8 @@ class PlatGeneric {
  public:
   using Ticks = std::chrono::duration<long long, std::ratio<1, 10000000>>;
 
-  static void CopyText(const std::string& text);
+  // True when the text is on the clipboard.
+  static bool CopyText(const std::string& text);
   // True when joining the messenger group could be started; `uid` is not passed on.
   static bool JoinQQ(const std::string& key, const std::string& uid);
   // 1 installed, -1 not installed, 0 no answer.

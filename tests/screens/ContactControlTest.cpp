@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AndroidPlayer.h"
+#include "services/AdrContext.h"
+
 #include <string>
 
 #include "config/ConfManager.h"
@@ -66,6 +69,16 @@ TEST_F(ContactControlTest, TheCopyButtonsConfirmWithAToast) {
     EXPECT_EQ(LastToast(), LanguageTool::Get("CopySuccess")) << button;
     EXPECT_FALSE(Popup().IsShow());
   }
+}
+
+TEST_F(ContactControlTest, ACopyThatFailsIsNotConfirmed) {
+  platform::AndroidPlayer::Instance().SetReachable(false);
+  tess::AdrContext::ResetInstance();
+  Panel().Open();
+  Click(Find("Box/GZHBtn"));
+  EXPECT_EQ(LastToast(), LanguageTool::Get("CopyFailed"));
+  platform::AndroidPlayer::ResetInstance();
+  tess::AdrContext::ResetInstance();
 }
 
 }  // namespace

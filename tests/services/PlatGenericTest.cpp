@@ -48,7 +48,7 @@ class PlatGenericTest : public ::testing::Test {
 };
 
 TEST_F(PlatGenericTest, CopyTextReachesTheClipboard) {
-  PlatGeneric::CopyText("群号 123456");
+  EXPECT_TRUE(PlatGeneric::CopyText("群号 123456"));
   EXPECT_EQ(platform::Clipboard::GetText(), "群号 123456");
 }
 
