@@ -85,10 +85,11 @@ class ActvtyControlTest : public ScreenFixture {
   }
   std::string Content() const { return Popup().ContentText->text(); }
   tess::FlowControl& Story() const { return *tess::StageManager::Instance()->FlowControl; }
-  void PressStory(int i) {
+  void PressStory(int i, const std::string& look = "") {
     ASSERT_TRUE(Story().IsShow());
     ASSERT_TRUE(game().StepUntil([this] { return Story().PendingLines() == 0; }, 120));
     game().StepFrames(60);
+    if (!look.empty()) Look(look);
     ASSERT_TRUE(Story().ListControl->GetChild(i)->activeInHierarchy());
     engine::ui::EventSystem::Click(*Story().ListControl->GetChild(i));
     game().StepFrames(3);
@@ -150,6 +151,7 @@ TEST_F(ActvtyControlTest, AnExamAtHalfStudyAlwaysDrawsFromTheFailedPool) {
   ClickActvty(1);
   ASSERT_TRUE(Popup().IsShow());
   EXPECT_NE(Content().find("0%"), std::string::npos) << Content();
+  Look("actvty_ask");
   const int money = Prop(MasterPropType::Money);
   tess::RandomSource::Instance().Script({0, 0});  // the lowest roll still fails at rate 0
   ClickPopupButton(0);
@@ -303,7 +305,7 @@ TEST_F(ActvtyControlTest, AWonRebellionFoundsANamedRealmLedByTheMaster) {
   tess::RandomSource::Instance().Script({0, 0});  // the branch, then the first realm name
   ClickPopupButton(0);
   const std::string name = LanguageTool::Get("ForceName_2_0_1");
-  PressStory(0);
+  PressStory(0, "actvty_flow");
   EXPECT_NE(Story().ContentText->text().find(name), std::string::npos);
   const auto made = Master().GetForce();
   ASSERT_TRUE(made);
