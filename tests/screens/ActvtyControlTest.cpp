@@ -360,6 +360,28 @@ TEST_F(ActvtyControlTest, ACareerOpensThePostPurchaseAndClosingWithoutAPostKeeps
   EXPECT_EQ(now, rows);
 }
 
+// The beauties' own panel is a plain panel here: only its close matters to this list.
+TEST_F(ActvtyControlTest, ClosingTheBeautiesPanelHidesMarriageOnlyWhenNoneIsLeft) {
+  auto* stand_in = engine::GameObject::Create("Costar", &Stage("ShowPanel"));
+  stand_in->SetActive(false);
+  auto* costar = stand_in->AddComponent<tess::FormControl>();
+  Panel().CostarControl = costar;
+  Master().RandomBeauty();
+  Master().RandomBeauty();
+  Vesk().Save();
+  Open();
+  ClickActvty(5);
+  ASSERT_TRUE(costar->IsShow());
+  Master().beautys.pop_back();
+  costar->Close();
+  EXPECT_GE(RowOf(5), 0) << "one is left";
+  const int row = RowOf(5);
+  ClickActvty(5);
+  Master().beautys.clear();
+  costar->Close();
+  EXPECT_FALSE(List().GetChild(row)->activeSelf());
+}
+
 TEST_F(ActvtyControlTest, SeekingABeautyPaysFindsHerAndTakingHerInAddsHerToTheFamily) {
   tess::ScopedRandom random(7);
   Open();
