@@ -8,6 +8,7 @@
 //   "Prefab/GridItem"  its own ListControl of "Prefab/ImageItem" cells (a group body)
 //   "Prefab/ImageItem" "Icon/Image", "Name"; a button
 //   "Prefab/ChoseItem" "Label"; a toggle
+//   "Prefab/InfoItem"  as "Prefab/MainItem", each value line across the row
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,9 @@ class PanelTool {
   static constexpr std::string_view kGridItem = "Prefab/GridItem";
   static constexpr std::string_view kImageItem = "Prefab/ImageItem";
   static constexpr std::string_view kChoseItem = "Prefab/ChoseItem";
+  // A "Prefab/MainItem" with the same children, for rows whose value lines are long: 160 high, with
+  // "Point" and "Count" on lines of their own across the row.
+  static constexpr std::string_view kInfoItem = "Prefab/InfoItem";
 
   // The display text of a language key.
   static std::string Text(std::string_view key);

@@ -84,8 +84,10 @@ TEST_F(ChaseControlTest, BuyingPaysAndSavesThenTheHandlerAppoints) {
   game().StepFrames(5);
   ASSERT_TRUE(Popup().IsShow()) << "the appointment is offered";
   EXPECT_NE(Popup().ContentText->text().find(LanguageTool::Get("CareerItem_50211_Name")), std::string::npos);
+  Look("chase_appoint");
   ClickPopupButton(0);
   EXPECT_EQ(Vesk().Master().GetProp(MasterPropType::Post), 50211);
+  EXPECT_TRUE(Stage("Vesk/Funcs/Func11").activeSelf()) << "the military office opens";
 }
 
 TEST_F(ChaseControlTest, APriceThatCannotBePaidChangesNothing) {

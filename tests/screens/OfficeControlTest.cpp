@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "foundation/RandomSource.h"
 #include "foundation/ScopedRandom.h"
+#include "life/DirctType.h"
 #include "life/LifeConf.h"
 #include "life/MasterData.h"
 #include "life/MasterPropType.h"
@@ -107,6 +108,7 @@ TEST_F(OfficeControlTest, TheMilitaryOfficeKeepsTheCivilTitleAndShowsItsOwnScore
   EXPECT_EQ(Info(2, "Score/Label"), T("MscoreDesc"));
   EXPECT_EQ(Info(2, "Score/Value"), "70");
   EXPECT_EQ(TextAt(Office(2), "Box/Notice"), T("Office2Notice"));
+  Look("office2");
 }
 
 TEST_F(OfficeControlTest, AFailedTaskStaysAndPaysAgainASucceededOneLeaves) {
@@ -118,6 +120,7 @@ TEST_F(OfficeControlTest, AFailedTaskStaysAndPaysAgainASucceededOneLeaves) {
 
   Click(Row(1, 0));
   ASSERT_TRUE(Popup().IsShow());
+  Look("office_task");
   rolls.Script({82});  // the rate is 82: a roll of 82 fails
   ClickPopupButton(0);
   EXPECT_FALSE(Popup().IsShow());
@@ -170,6 +173,7 @@ TEST_F(OfficeControlTest, ResigningClearsTheOfficeScoreAndTheTasksAndClosesTheOf
   View().OnOffice1Click();
   Click(Stage("ShowPanel/Office1/Box/Buttons/Resign"));
   ASSERT_TRUE(Popup().IsShow());
+  Look("office_resign");
   const std::string content = Popup().ContentText->text();
   EXPECT_NE(content.find(T("CareerItem_40110_Name")), std::string::npos) << content;
   EXPECT_NE(content.find(T("CareerLevel_1_Name")), std::string::npos) << content;
@@ -181,6 +185,16 @@ TEST_F(OfficeControlTest, ResigningClearsTheOfficeScoreAndTheTasksAndClosesTheOf
   EXPECT_EQ(Prop(MasterPropType::Mscore), 70);
   EXPECT_TRUE(Vesk().Master().tasks.empty());
   EXPECT_FALSE(Vesk().Master().Changed()) << "saved";
+  EXPECT_FALSE(Stage("Vesk/Funcs/Func10").activeSelf()) << "no post, no office";
+}
+
+TEST_F(OfficeControlTest, AnOfficeOpenedWithoutAPostShowsItEmpty) {
+  Vesk().Master().DoResign(tess::data::DirctType::政);
+  View().OnOffice1Click();
+  ASSERT_TRUE(Office(1).activeSelf());
+  EXPECT_TRUE(Logged("no post or career level for post 0"));
+  EXPECT_EQ(Info(1, "Post/Value"), "");
+  EXPECT_EQ(Office(1).FindChild("Box/Tasks/Viewport/Content")->childCount(), 0u) << "no tasks drawn";
 }
 
 TEST_F(OfficeControlTest, DecliningTheResignationChangesNothing) {

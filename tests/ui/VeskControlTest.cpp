@@ -190,7 +190,8 @@ TEST_F(VeskControlTest, FunctionButtonsShowWhileTheirLimitsHold) {
   EXPECT_TRUE(list.GetChild(3)->activeSelf());
   EXPECT_EQ(list.GetChild(0)->FindChild("Text")->GetComponent<engine::ui::Text>()->text(), "家族");
 
-  // A panel that is not built yet answers with "FuncNotOpen".
+  // A panel that is not in the layout answers with "FuncNotOpen".
+  view->FamilyControl = {};
   Click(*list.GetChild(0));
   auto& popup = *tess::StageManager::Instance()->PopupControl;
   ASSERT_TRUE(popup.IsShow());

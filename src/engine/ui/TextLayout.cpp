@@ -115,8 +115,10 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextStyle& style
   for (const StyledChar& c : chars) fonts.Glyph(c.code, c.size, c.bold);
   std::vector<Line> lines = BreakLines(chars, style.wrap ? box_w : 0, style.line_spacing, style);
   if (style.truncate) {
-    float h = 0;
-    std::size_t keep = 0;
+    // The first line always stays: a one-line box a little short for the line spacing must
+    // still show its text.
+    float h = lines.empty() ? 0 : lines[0].height;
+    std::size_t keep = lines.empty() ? 0 : 1;
     while (keep < lines.size() && h + lines[keep].height <= box_h + 0.5f) h += lines[keep++].height;
     lines.resize(keep);
   }

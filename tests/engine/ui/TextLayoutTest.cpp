@@ -100,6 +100,7 @@ TEST(TextLayout, LineSpacingBreaksAndTruncation) {
   const auto cut = TextLayout::Build("一\n二\n三", style, 500, spaced.height / 3 * 2);
   EXPECT_EQ(cut.lines, 2);
   EXPECT_EQ(cut.mesh.QuadCount(), 2u);
+  EXPECT_EQ(TextLayout::Build("一\n二", style, 500, 1).lines, 1) << "a box too short keeps its first line";
   // Latin words wrap at spaces, not inside a word.
   TextStyle latin;
   const auto words = TextLayout::Build("alpha beta gamma", latin, TextLayout::PreferredWidth("alpha beta", latin) + 1, 500);
