@@ -360,18 +360,17 @@ TEST_F(ActvtyControlTest, ACareerOpensThePostPurchaseAndClosingWithoutAPostKeeps
   EXPECT_EQ(now, rows);
 }
 
-// The beauties' own panel is a plain panel here: only its close matters to this list.
 TEST_F(ActvtyControlTest, ClosingTheBeautiesPanelHidesMarriageOnlyWhenNoneIsLeft) {
-  auto* stand_in = engine::GameObject::Create("Costar", &Stage("ShowPanel"));
-  stand_in->SetActive(false);
-  auto* costar = stand_in->AddComponent<tess::FormControl>();
-  Panel().CostarControl = costar;
+  tess::ScopedRandom random(3);
+  ASSERT_TRUE(Panel().CostarControl);
+  auto* costar = Panel().CostarControl.Get();
   Master().RandomBeauty();
   Master().RandomBeauty();
   Vesk().Save();
   Open();
   ClickActvty(5);
   ASSERT_TRUE(costar->IsShow());
+  Look("actvty_costar");
   Master().beautys.pop_back();
   costar->Close();
   EXPECT_GE(RowOf(5), 0) << "one is left";
