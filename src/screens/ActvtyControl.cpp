@@ -117,6 +117,18 @@ const FormInfo* FindForm(const std::string& key) {
   return found->second.get();
 }
 
+// A rising needs a realm name to draw and an outcome row for every winning branch; without them
+// it is refused before anything is paid.
+bool RiseReady(int id, int nature) {
+  const auto& cm = C::M();
+  const auto* levels = C::Group(cm.ForceNames, cm.GetConstInt("ForceInitLevel"));
+  const auto* names = levels != nullptr ? C::Group(*levels, nature) : nullptr;
+  bool ready = names != nullptr && !names->empty();
+  for (int branch = 1; branch <= 4; ++branch) ready = ready && C::Find2(cm.ActvtyCalcs, id, branch) != nullptr;
+  if (!ready) engine::Log::Error("activities: no realm names or outcome rows for activity " + Num(id));
+  return ready;
+}
+
 }  // namespace
 
 void ActvtyControl::Fields(engine::FieldList<ActvtyControl>& f) {
@@ -332,13 +344,13 @@ void ActvtyControl::Actvty10Ask(const Conf& conf) {
 }
 
 void ActvtyControl::Actvty11Ask(const Conf& conf) {
-  if (FindForm(OprtKey(11)) == nullptr || !Master().GetForce()) return;
+  if (FindForm(OprtKey(11)) == nullptr || !Master().GetForce() || !RiseReady(11, 0)) return;
   const int rate = Actvty11Rate();
   AskStory(conf, ForceValue(ForcePropType::Stable), rate, [this, rate] { Actvty11Oprt(rate); });
 }
 
 void ActvtyControl::Actvty12Ask(const Conf& conf) {
-  if (FindForm(OprtKey(12)) == nullptr || !Master().GetForce()) return;
+  if (FindForm(OprtKey(12)) == nullptr || !Master().GetForce() || !RiseReady(12, 1)) return;
   const int rate = Actvty12Rate();
   AskStory(conf, ForceValue(ForcePropType::Awaken), rate, [this, rate] { Actvty12Oprt(rate); });
 }

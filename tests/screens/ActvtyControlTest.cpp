@@ -294,6 +294,17 @@ TEST_F(ActvtyControlTest, ARebellionAgainstAStableRealmFailsAndTheMasterDies) {
   EXPECT_EQ(Master().death, 5);
 }
 
+TEST_F(ActvtyControlTest, ARisingWithoutAnOutcomeRowIsRefusedBeforePaying) {
+  Free(11);
+  ConfManager::Instance().ActvtyCalcs.at(11).erase(3);
+  const int money = Prop(MasterPropType::Money);
+  Open();
+  ClickActvty(11);
+  EXPECT_FALSE(Popup().IsShow());
+  EXPECT_EQ(Prop(MasterPropType::Money), money);
+  EXPECT_TRUE(Logged("outcome rows"));
+}
+
 TEST_F(ActvtyControlTest, AWonRebellionFoundsANamedRealmLedByTheMaster) {
   tess::ScopedRandom random;
   Free(11);
