@@ -46,7 +46,6 @@ using C = data::LifeConf;
 using data::ForcePropType;
 using data::MasterPropType;
 
-constexpr int kMarriage = 5;
 constexpr int kEventBranches = 10;  // an activity's event pool is id * 10 + branch
 
 data::VeskData& Vesk() { return data::DataManager::Instance().VeskData(); }
@@ -207,7 +206,7 @@ void ActvtyControl::OnItemClick(int index, const Conf& conf) {
     case 2: Actvty2Ask(conf); break;
     case 3: OpenChase(4); break;
     case 4: OpenChase(5); break;
-    case kMarriage: OpenCostar(index); break;
+    case 5: OpenCostar(index); break;
     case 6:
     case 7: FindBeauty(conf); break;
     case 8: Actvty8Ask(conf); break;

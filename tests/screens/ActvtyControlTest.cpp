@@ -193,7 +193,6 @@ TEST_F(ActvtyControlTest, RefusalsPayNothing) {
   // A post already held closes the exam with its own reason.
   auto& row = const_cast<tess::ActvtyItem&>(Item(1));
   row.handle_lmt = {"10#3#-1"};
-  const int money = Prop(MasterPropType::Money);
   ClickActvty(1);
   EXPECT_EQ(LastToast(), LanguageTool::Get(row.handle_desc));
   EXPECT_FALSE(Popup().IsShow());
@@ -210,7 +209,6 @@ TEST_F(ActvtyControlTest, RefusalsPayNothing) {
   EXPECT_EQ(Drawn(10) + Drawn(11) + Drawn(12) + Drawn(13) + Drawn(14), 0);
   ClickPopupButton(1);
   EXPECT_FALSE(Popup().IsShow());
-  (void)money;
 }
 
 TEST_F(ActvtyControlTest, TheSuccessionAtNoFameTellsTheWorstDefeat) {
