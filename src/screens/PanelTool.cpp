@@ -42,6 +42,11 @@ std::string PanelTool::Line(std::string_view label, std::string_view value) {
   return std::string(label) + ": " + std::string(value);
 }
 
+int PanelTool::CountOf(const data::PropMap& counts, int id) {
+  const auto it = counts.find(id);
+  return it == counts.end() ? 0 : it->second;
+}
+
 void PanelTool::SetIcon(engine::GameObject& row, std::string_view icon) {
   engine::GameObject* child = Child(row, "Icon/Image");
   if (child == nullptr) return;
@@ -61,6 +66,19 @@ void PanelTool::SetText(engine::GameObject& row, std::string_view child, std::st
 
 void PanelTool::HideChild(engine::GameObject& row, std::string_view child) {
   if (engine::GameObject* object = Child(row, child)) object->SetActive(false);
+}
+
+engine::GameObject* PanelTool::ModelRow(engine::GameObject& parent, std::size_t index) {
+  if (parent.childCount() == 0) {
+    engine::Log::Error("list " + parent.Path() + " has no row to copy");
+    return nullptr;
+  }
+  engine::GameObject* row =
+      index < parent.childCount() ? parent.GetChild(index) : engine::GameObject::Instantiate(*parent.GetChild(0), &parent);
+  if (row == nullptr) return nullptr;
+  row->transform().SetLocalScale({1, 1});
+  row->SetActive(true);
+  return row;
 }
 
 void PanelTool::SetClick(engine::GameObject& row, std::function<void()> action) {

@@ -10,6 +10,7 @@
 //   "Prefab/ChoseItem" "Label"; a toggle
 //   "Prefab/InfoItem"  as "Prefab/MainItem", each value line across the row
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ class PanelTool {
   static std::string Text(std::string_view key);
   // label + ": " + value, the form of the "Count" and "Point" lines.
   static std::string Line(std::string_view label, std::string_view value);
+  // How often id was done by the master's counts (studies, works, probes): 0 when never.
+  static int CountOf(const data::PropMap& counts, int id);
 
   // Row filling. A child that is missing logs a line naming the row; filling a text child shows it.
   static void SetIcon(engine::GameObject& row, std::string_view icon);
@@ -55,6 +58,10 @@ class PanelTool {
   static void HideChild(engine::GameObject& row, std::string_view child);
   // The row's only code listener becomes action.
   static void SetClick(engine::GameObject& row, std::function<void()> action);
+  // Row index of a list whose rows are the children of parent and whose child 0 is the model of
+  // more rows: the child, or a copy of child 0 made the last child; shown at scale 1. nullptr
+  // when there is no model.
+  static engine::GameObject* ModelRow(engine::GameObject& parent, std::size_t index);
   // "Label" = label; the state is set before the listener is added, so drawing never fires it.
   static void SetToggle(engine::GameObject& row, std::string_view label, bool on, std::function<void(bool)> changed);
   // Icon, name and description of a "Prefab/MainItem" (name and description are language keys).

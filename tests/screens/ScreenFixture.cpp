@@ -8,6 +8,7 @@
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/Text.h"
 #include "flow/StageManager.h"
+#include "foundation/RandomSource.h"
 #include "life/DataManager.h"
 #include "ui/FormManager.h"
 #include "ui/ListControl.h"
@@ -38,9 +39,13 @@ void ScreenFixture::SetUp() {
   view_ = tess::StageManager::Instance()->VeskControl.Get();
   ASSERT_NE(view_, nullptr);
   CloseEventPanels();
+  tess::RandomSource::Reset();
 }
 
-void ScreenFixture::TearDown() { tess::FormManager::ResetInstance(); }
+void ScreenFixture::TearDown() {
+  tess::RandomSource::Reset();
+  tess::FormManager::ResetInstance();
+}
 
 tess::data::VeskData& ScreenFixture::Vesk() { return tess::data::DataManager::Instance().VeskData(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A game panel in the real scene "main": a life created in the default slot, resumed on the stage,
-// and clicks as a finger gives them. Tests of the game screens start here.
+// and clicks as a finger gives them. Each test body starts with a fresh random source (no
+// script, no rolls counted) and leaves none behind. Tests of the game screens start
+// here.
 
 #include <gtest/gtest.h>
 

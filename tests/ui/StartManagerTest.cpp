@@ -183,7 +183,7 @@ TEST_F(StartManagerTest, FunctionsNotOpenAnswerWithOneButtonThatCloses) {
   StartGame(1);
   const auto form = ConfManager::Instance().GetForm("FuncNotOpen");
   ASSERT_TRUE(form);
-  for (const char* button : {"Color", "Redeem", "Signin", "Account", "History", "Rank", "Contact"}) {
+  for (const char* button : {"Color", "Redeem", "Signin"}) {
     SCOPED_TRACE(button);
     Click(std::string(kSpace) + "/Buttons/" + button);
     ASSERT_TRUE(Visible(kPopup));

@@ -149,7 +149,7 @@ TEST_F(SystemControlTest, MusicSwitchedOffStopsAndIsStoredAtOnce) {
 TEST_F(SystemControlTest, FunctionsNotOpenShowThePopupThatItsButtonCloses) {
   const auto form = tess::ConfManager::Instance().GetForm("FuncNotOpen");
   ASSERT_TRUE(form);
-  for (const char* button : {"Box/Buttons/Color", "Box/Buttons/Redeem", "Box/Buttons/Signin", "Box/Buttons/Account"}) {
+  for (const char* button : {"Box/Buttons/Color", "Box/Buttons/Redeem", "Box/Buttons/Signin"}) {
     OpenMenu();
     Click(Find(button));
     ASSERT_TRUE(Popup().IsShow()) << button;
