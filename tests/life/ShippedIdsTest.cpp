@@ -388,15 +388,16 @@ class RefCheck {
         if (row->goods > 0)
           Id(cm_.GoodsItem1s, row->goods, At("event_back", oprt, "goods"), "goods");
         if (row->clevel > 0)
-          Id(cm_.CareerLevels, row->clevel, At("event_back", oprt, "clevel"), "career level");
+          Id(cm_.CareerItem2s, row->clevel, At("event_back", oprt, "clevel"), "post group");
       }
     }
     for (const auto& [id, row] : cm_.EventWork1s)
       Id(cm_.WorkItems, row->work_id, At("event_work", id, "work_id"), "work");
     for (const auto& [id, row] : cm_.EventStudy1s)
       Id(cm_.StudyItems, row->study_id, At("event_study", id, "study_id"), "study");
+    // An activity's events are pooled by activity * 10 + the outcome branch (0 to 4).
     for (const auto& [id, row] : cm_.EventActvty1s)
-      Id(cm_.ActvtyItems, row->actvty_id, At("event_actvty", id, "actvty_id"), "activity");
+      Id(cm_.ActvtyItems, row->actvty_id / 10, At("event_actvty", id, "actvty_id"), "activity");
   }
 
   // The popups of the model's events and of the story flows of the throne, succession and war.
