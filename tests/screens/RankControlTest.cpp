@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/HttpClient.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,8 @@ class RankControlTest : public ScreenFixture {
   // Opens the panel (or presses a tab) and waits for the reply's effect.
   void Await(std::size_t requests) {
     game().StepUntilReal([&] { return server.Targets().size() >= requests; });
+    // The reply is handled on the frame after its transfer ends.
+    game().StepUntilReal([] { return platform::HttpClient::Instance().Pending() == 0; });
     game().StepFrames(3);
     game().StepUntilReal([&] { return !Panel().NoticeText->gameObject().activeSelf() ||
                                       Panel().NoticeText->text() != tess::LanguageTool::Get("RankLoading"); });
@@ -130,6 +134,7 @@ TEST_F(RankControlTest, ATabLoadsItsBirthAndALongerRankingCopiesTheRowModel) {
   Click(Tab(2));
   EXPECT_FALSE(Panel().NoticeText->gameObject().activeSelf()) << "no notice over the rows while the next loads";
   Await(2);
+  game().StepUntilReal([&] { return Shown() == 3; });  // the twelve rows stay until the reply
   EXPECT_NE(server.Targets()[1].find("born=3&token="), std::string::npos) << server.Targets()[1];
   EXPECT_EQ(Shown(), 3);
   EXPECT_EQ(Rows().childCount(), 12u);
@@ -180,7 +185,8 @@ TEST_F(RankControlTest, AnEmptyRankingHidesEveryRowWithoutAToast) {
   Await(1);
   server.Answer("/rank", R"({"ranks": []})");
   Click(Tab(1));
-  Await(2);
+  // The first tab's rows stay shown while the second loads, so wait for the reply itself.
+  game().StepUntilReal([&] { return Panel().NoticeText->text() == tess::LanguageTool::Get("RankEmpty"); });
   EXPECT_EQ(Shown(), 0);
   EXPECT_NE(LastToast(), LoadError());
   EXPECT_TRUE(Panel().NoticeText->gameObject().activeSelf());
