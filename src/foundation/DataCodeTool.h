@@ -121,16 +121,16 @@ class DataCodeTool {
 template <RecordCodedContainer C>
 Record DataCodeTool::Encode(const C& container) {
   if constexpr (RecordCodedTraits<C>::kMap) {
-    std::vector<RecordObject::Member> members;
-    members.reserve(container.size());
+    // Distinct keys give distinct names, so no member needs a lookup.
+    Record object = Record::NewObject(container.size());
     for (const auto& [key, value] : container) {
       if constexpr (std::is_same_v<typename C::key_type, std::string>) {
-        members.emplace_back(key, MemberValue(value));
+        object.AddNew(key, MemberValue(value));
       } else {
-        members.emplace_back(Record(key).ToText(), MemberValue(value));
+        object.AddNew(Record(key).ToText(), MemberValue(value));
       }
     }
-    return Record(std::make_shared<RecordObject>(std::move(members)));
+    return object;
   } else {
     std::vector<Record> items;
     items.reserve(container.size());

@@ -1,5 +1,7 @@
 #include "foundation/Record.h"
 
+#include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -89,6 +91,18 @@ Record& Record::operator=(const Record& other) {
 
 Record Record::NewArray() { return Record(std::make_shared<RecordArray>()); }
 Record Record::NewObject() { return Record(std::make_shared<RecordObject>()); }
+
+Record Record::NewArray(std::size_t reserve) {
+  auto array = std::make_shared<RecordArray>();
+  array->Reserve(reserve);
+  return Record(std::move(array));
+}
+
+Record Record::NewObject(std::size_t reserve) {
+  auto object = std::make_shared<RecordObject>();
+  object->Reserve(reserve);
+  return Record(std::move(object));
+}
 
 const Record& Record::NullRecord() {
   static const Record null_record;
@@ -239,6 +253,10 @@ const Record& Record::operator[](std::size_t index) const {
 
 void Record::Set(std::string name, Record value) {
   if (RecordObject* object = Object()) object->Set(std::move(name), std::move(value));
+}
+
+void Record::AddNew(std::string name, Record value) {
+  if (RecordObject* object = Object()) object->AddNew(std::move(name), std::move(value));
 }
 
 bool Record::Erase(std::string_view name) {
@@ -438,6 +456,18 @@ void RecordObject::Set(std::string name, Record value) {
     if (members_.size() > kIndexFrom) BuildIndex();
   } else if (members_.size() * 2 > slots_.size()) {
     BuildIndex();
+  } else {
+    IndexInsert(members_.size() - 1);
+  }
+}
+
+void RecordObject::AddNew(std::string name, Record value) {
+  assert(std::none_of(members_.begin(), members_.end(),
+                      [&name](const Member& member) { return member.first == name; }));
+  members_.emplace_back(std::move(name), std::move(value));
+  if (slots_.empty()) return;
+  if (members_.size() * 2 > slots_.size()) {
+    slots_.clear();  // rebuilt, larger, by the next lookup
   } else {
     IndexInsert(members_.size() - 1);
   }

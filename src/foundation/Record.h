@@ -23,8 +23,11 @@
 //   Object    Find(name): the member or nullptr (nullptr too when this is no object); Has(name);
 //             r["name"]: the member or a null Record, so r["a"]["b"] is safe; Set(name, value):
 //             a new name goes last, an existing one keeps its place; Erase(name).
+//             AddNew(name, value): a name the object does not hold yet goes last, without the
+//             lookup Set makes (for packing records whose names are distinct by construction).
 //   Array     Add(value); r[i]: the element or a null Record.
-//             Set, Erase and Add do nothing on a Record of another kind.
+//             Set, AddNew, Erase and Add do nothing on a Record of another kind.
+//             NewObject(n) / NewArray(n): empty, with room for n members or elements.
 //   Both      Size(): members or elements (0 for other kinds). Object() / Array(): the container
 //             or nullptr, to walk in order: for (const auto& [name, value] : *r.Object()),
 //             for (const Record& item : *r.Array()). ObjectPtr() / ArrayPtr() hand out the
@@ -99,6 +102,8 @@ class Record {
 
   static Record NewArray();
   static Record NewObject();
+  static Record NewArray(std::size_t reserve);
+  static Record NewObject(std::size_t reserve);
 
   RecordKind Kind() const { return kind_; }
   bool IsNull() const { return Kind() == RecordKind::Null; }
@@ -147,6 +152,7 @@ class Record {
   const Record& operator[](std::string_view name) const;
   const Record& operator[](std::size_t index) const;
   void Set(std::string name, Record value);
+  void AddNew(std::string name, Record value);
   bool Erase(std::string_view name);
   void Add(Record value);
 
@@ -259,6 +265,10 @@ class RecordObject {
   Record* Find(std::string_view name);
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   void Set(std::string name, Record value);
+  // A member whose name is not there yet, added last without a lookup; the caller vouches for
+  // the name (debug builds check). Builds no index: only a later lookup does.
+  void AddNew(std::string name, Record value);
+  void Reserve(std::size_t count) { members_.reserve(count); }
   bool Erase(std::string_view name);
   void Clear();
   const std::vector<Member>& Members() const { return members_; }
