@@ -66,7 +66,31 @@ void JsonWriter::PutLarge(const char* data, std::size_t size) {
 }
 
 void JsonWriter::PutText(std::string_view text) {
+  // Most texts (member names above all) are short and plain: one check-and-copy pass into room
+  // taken once, the general pass only from the first byte that needs escaping.
+  if (text.size() <= kShortText) {
+    char* to = Room(text.size() + 2);
+    *to++ = '"';
+    std::size_t plain = 0;
+    while (plain < text.size() && kPlain[static_cast<unsigned char>(text[plain])]) {
+      to[plain] = text[plain];
+      ++plain;
+    }
+    if (plain == text.size()) {
+      to[plain] = '"';
+      used_ += plain + 2;
+      return;
+    }
+    used_ += plain + 1;
+    PutEscaped(text.substr(plain));
+  } else {
+    Put('"');
+    PutEscaped(text);
+  }
   Put('"');
+}
+
+void JsonWriter::PutEscaped(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
@@ -100,7 +124,6 @@ void JsonWriter::PutText(std::string_view text) {
       PutUnit(code);
     }
   }
-  Put('"');
 }
 
 void JsonWriter::PutScalar(const Record& record) {

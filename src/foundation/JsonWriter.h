@@ -33,9 +33,12 @@ class JsonWriter {
     std::size_t next;
   };
   static constexpr std::size_t kBufferSize = 4096;
+  static constexpr std::size_t kShortText = 64;
 
   bool Open(const Record& record);
   void PutText(std::string_view text);
+  // The text's characters, escaped, without the quotes.
+  void PutEscaped(std::string_view text);
   void PutScalar(const Record& record);
   void PutUnit(std::uint32_t unit) {
     static constexpr char kHex[] = "0123456789abcdef";

@@ -1,7 +1,5 @@
 #include "foundation/Record.h"
 
-#include <algorithm>
-#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -255,10 +253,6 @@ void Record::Set(std::string name, Record value) {
   if (RecordObject* object = Object()) object->Set(std::move(name), std::move(value));
 }
 
-void Record::AddNew(std::string name, Record value) {
-  if (RecordObject* object = Object()) object->AddNew(std::move(name), std::move(value));
-}
-
 bool Record::Erase(std::string_view name) {
   RecordObject* object = Object();
   return object != nullptr && object->Erase(name);
@@ -461,11 +455,7 @@ void RecordObject::Set(std::string name, Record value) {
   }
 }
 
-void RecordObject::AddNew(std::string name, Record value) {
-  assert(std::none_of(members_.begin(), members_.end(),
-                      [&name](const Member& member) { return member.first == name; }));
-  members_.emplace_back(std::move(name), std::move(value));
-  if (slots_.empty()) return;
+void RecordObject::IndexAdded() {
   if (members_.size() * 2 > slots_.size()) {
     slots_.clear();  // rebuilt, larger, by the next lookup
   } else {

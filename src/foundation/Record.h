@@ -37,6 +37,8 @@
 //   Text      SetText(text) makes this a text; MutableText() gives a text to change in place.
 //             NumberText(double) is the number rule alone.
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -267,7 +269,12 @@ class RecordObject {
   void Set(std::string name, Record value);
   // A member whose name is not there yet, added last without a lookup; the caller vouches for
   // the name (debug builds check). Builds no index: only a later lookup does.
-  void AddNew(std::string name, Record value);
+  void AddNew(std::string name, Record value) {
+    assert(std::none_of(members_.begin(), members_.end(),
+                        [&name](const Member& member) { return member.first == name; }));
+    members_.emplace_back(std::move(name), std::move(value));
+    if (!slots_.empty()) IndexAdded();
+  }
   void Reserve(std::size_t count) { members_.reserve(count); }
   bool Erase(std::string_view name);
   void Clear();
@@ -280,9 +287,14 @@ class RecordObject {
   std::ptrdiff_t IndexOf(std::string_view name) const;
   void BuildIndex() const;
   void IndexInsert(std::size_t position) const;
+  void IndexAdded();  // the last member is new: index it, or drop an index grown too full
 
   std::vector<Member> members_;
   mutable std::vector<std::uint32_t> slots_;  // position + 1, 0 for empty; empty when unindexed
 };
+
+inline void Record::AddNew(std::string name, Record value) {
+  if (kind_ == RecordKind::Object) object_->AddNew(std::move(name), std::move(value));
+}
 
 }  // namespace tess
