@@ -94,7 +94,17 @@ class DataCodeTool {
     if constexpr (std::is_same_v<T, std::string>) {
       return Record(value);
     } else {
-      return Record(Record(value).ToText());
+      return Record(Text(value));
+    }
+  }
+  // The value's text by the record rule (Record(value).ToText()), ints without the detour.
+  template <typename T>
+  static std::string Text(const T& value) {
+    if constexpr (std::is_same_v<T, int>) {
+      char digits[Record::kNumberChars];
+      return std::string(digits, Record::LongChars(value, digits));
+    } else {
+      return Record(value).ToText();
     }
   }
   template <typename K>
@@ -127,7 +137,7 @@ Record DataCodeTool::Encode(const C& container) {
       if constexpr (std::is_same_v<typename C::key_type, std::string>) {
         object.AddNew(key, MemberValue(value));
       } else {
-        object.AddNew(Record(key).ToText(), MemberValue(value));
+        object.AddNew(Text(key), MemberValue(value));
       }
     }
     return object;

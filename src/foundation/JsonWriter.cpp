@@ -94,11 +94,13 @@ void JsonWriter::PutEscaped(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
-    const char* run = PlainRun(p, end);
-    Put(p, static_cast<std::size_t>(run - p));
-    p = run;
-    if (p >= end) break;
     const auto c = static_cast<unsigned char>(*p);
+    if (kPlain[c]) {  // a run is looked for only where one starts: a text of CJK has none
+      const char* run = PlainRun(p, end);
+      Put(p, static_cast<std::size_t>(run - p));
+      p = run;
+      continue;
+    }
     if (c < 0x80) {
       ++p;
       switch (c) {
