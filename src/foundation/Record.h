@@ -46,6 +46,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -154,7 +155,7 @@ class Record {
   const Record& operator[](std::string_view name) const;
   const Record& operator[](std::size_t index) const;
   void Set(std::string name, Record value);
-  void AddNew(std::string name, Record value);
+  void AddNew(std::string_view name, Record value);
   bool Erase(std::string_view name);
   void Add(Record value);
 
@@ -269,10 +270,11 @@ class RecordObject {
   void Set(std::string name, Record value);
   // A member whose name is not there yet, added last without a lookup; the caller vouches for
   // the name (debug builds check). Builds no index: only a later lookup does.
-  void AddNew(std::string name, Record value) {
+  void AddNew(std::string_view name, Record value) {
     assert(std::none_of(members_.begin(), members_.end(),
-                        [&name](const Member& member) { return member.first == name; }));
-    members_.emplace_back(std::move(name), std::move(value));
+                        [name](const Member& member) { return member.first == name; }));
+    members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                          std::forward_as_tuple(std::move(value)));
     if (!slots_.empty()) IndexAdded();
   }
   void Reserve(std::size_t count) { members_.reserve(count); }
@@ -293,8 +295,8 @@ class RecordObject {
   mutable std::vector<std::uint32_t> slots_;  // position + 1, 0 for empty; empty when unindexed
 };
 
-inline void Record::AddNew(std::string name, Record value) {
-  if (kind_ == RecordKind::Object) object_->AddNew(std::move(name), std::move(value));
+inline void Record::AddNew(std::string_view name, Record value) {
+  if (kind_ == RecordKind::Object) object_->AddNew(name, std::move(value));
 }
 
 }  // namespace tess

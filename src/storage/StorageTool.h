@@ -154,8 +154,10 @@ Record StorageTool::EncodeSequence(const Sequence& items) {
 template <class T>
 Record StorageTool::Encode(const tsl::ordered_map<int, std::shared_ptr<T>>& map) {
   Record object = Record::NewObject(map.size());
+  char digits[Record::kNumberChars];
   for (const auto& [id, item] : map) {
-    if (item) object.AddNew(std::to_string(id), item->Pack());  // distinct keys, distinct names
+    // Distinct keys give distinct names.
+    if (item) object.AddNew(std::string_view(digits, Record::LongChars(id, digits)), item->Pack());
   }
   return object;
 }
