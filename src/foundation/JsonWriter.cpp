@@ -65,19 +65,24 @@ void JsonWriter::PutLarge(const char* data, std::size_t size) {
   used_ = size;
 }
 
+std::size_t JsonWriter::CopyPlain(std::string_view text, char* to) {
+  std::size_t plain = 0;
+  while (plain < text.size() && kPlain[static_cast<unsigned char>(text[plain])]) {
+    to[plain] = text[plain];
+    ++plain;
+  }
+  return plain;
+}
+
 void JsonWriter::PutText(std::string_view text) {
-  // Most texts (member names above all) are short and plain: one check-and-copy pass into room
-  // taken once, the general pass only from the first byte that needs escaping.
+  // Most texts are short and plain: one check-and-copy pass into room taken once, the general
+  // pass only from the first byte that needs escaping.
   if (text.size() <= kShortText) {
     char* to = Room(text.size() + 2);
-    *to++ = '"';
-    std::size_t plain = 0;
-    while (plain < text.size() && kPlain[static_cast<unsigned char>(text[plain])]) {
-      to[plain] = text[plain];
-      ++plain;
-    }
+    to[0] = '"';
+    const std::size_t plain = CopyPlain(text, to + 1);
     if (plain == text.size()) {
-      to[plain] = '"';
+      to[plain + 1] = '"';
       used_ += plain + 2;
       return;
     }
@@ -88,6 +93,30 @@ void JsonWriter::PutText(std::string_view text) {
     PutEscaped(text);
   }
   Put('"');
+}
+
+void JsonWriter::PutName(std::string_view name, bool first) {
+  // The separator, the quoted name and the colon in one go for the usual short plain name.
+  if (name.size() <= kShortText) {
+    char* to = Room(name.size() + 5);
+    std::size_t at = 0;
+    if (!first) {
+      to[0] = ',';
+      to[1] = ' ';
+      at = 2;
+    }
+    to[at] = '"';
+    const std::size_t plain = CopyPlain(name, to + at + 1);
+    if (plain == name.size()) {
+      to[at + plain + 1] = '"';
+      to[at + plain + 2] = ':';
+      used_ += at + plain + 3;
+      return;
+    }
+  }
+  if (!first) Put(", ");
+  PutText(name);
+  Put(':');
 }
 
 void JsonWriter::PutEscaped(std::string_view text) {
@@ -180,14 +209,13 @@ bool JsonWriter::Write(const Record& root) {
       frames_.pop_back();
       continue;
     }
-    if (frame.next > 0) Put(", ");
     const Record* value = nullptr;
     if (frame.array != nullptr) {
+      if (frame.next > 0) Put(", ");
       value = &(*frame.array)[frame.next];
     } else {
       const RecordObject::Member& member = frame.object->Members()[frame.next];
-      PutText(member.first);
-      Put(':');
+      PutName(member.first, frame.next == 0);
       value = &member.second;
     }
     ++frame.next;

@@ -37,6 +37,10 @@ class JsonWriter {
 
   bool Open(const Record& record);
   void PutText(std::string_view text);
+  // A member's name with its colon, after the separator unless it is the first.
+  void PutName(std::string_view name, bool first);
+  // Copies the plain bytes that start text to `to` (room for all of it); gives their count.
+  static std::size_t CopyPlain(std::string_view text, char* to);
   // The text's characters, escaped, without the quotes.
   void PutEscaped(std::string_view text);
   void PutScalar(const Record& record);

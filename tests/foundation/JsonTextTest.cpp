@@ -134,6 +134,14 @@ TEST(JsonTextWriter, TextRules) {
       {"ab\tc\xe4\xb8\xad" "d\\", R"("ab\tc\u4e2dd\\")"},
   };
   for (const auto& t : texts) EXPECT_EQ(W(Record(t.text)), t.written) << t.text;
+
+  // Member names follow the same rules, first or not, short or long.
+  Record named = Record::NewObject();
+  named.Set("\xe4\xb8\xad", 1);
+  named.Set("a\"b", 2);
+  named.Set(a64 + "c", 3);
+  named.Set(a64 + "\t", Record::NewObject());
+  EXPECT_EQ(W(named), R"({"\u4e2d":1, "a\"b":2, ")" + a64 + R"(c":3, ")" + a64 + R"(\t":{}})");
 }
 
 TEST(JsonTextWriter, FloatReadsBackAsTheSameFloat) {
