@@ -133,11 +133,12 @@ Record DataCodeTool::Encode(const C& container) {
   if constexpr (RecordCodedTraits<C>::kMap) {
     // Distinct keys give distinct names, so no member needs a lookup.
     Record object = Record::NewObject(container.size());
+    char digits[Record::kNumberChars];
     for (const auto& [key, value] : container) {
       if constexpr (std::is_same_v<typename C::key_type, std::string>) {
         object.AddNew(key, MemberValue(value));
       } else {
-        object.AddNew(Text(key), MemberValue(value));
+        object.AddNew(std::string_view(digits, Record::LongChars(key, digits)), MemberValue(value));
       }
     }
     return object;
