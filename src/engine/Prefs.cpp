@@ -14,6 +14,9 @@ namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+
 std::unique_ptr<Prefs>& Holder() {
   static std::unique_ptr<Prefs> prefs;
   return prefs;
@@ -34,6 +37,8 @@ struct Prefs::Db {
   sqlite3* handle = nullptr;
   Statement upsert;
   Statement remove;
+  Statement begin;
+  Statement commit;
 
   Db() = default;
   Db(const Db&) = delete;
@@ -43,10 +48,21 @@ struct Prefs::Db {
     upsert.stmt = nullptr;
     sqlite3_finalize(remove.stmt);
     remove.stmt = nullptr;
+    sqlite3_finalize(begin.stmt);
+    begin.stmt = nullptr;
+    sqlite3_finalize(commit.stmt);
+    commit.stmt = nullptr;
     sqlite3_close(handle);
   }
 
   bool Exec(const char* sql) const { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+  // Runs a prepared statement without results; falls back to the text when it could not be prepared.
+  bool Run(const Statement& statement, const char* sql) const {
+    if (statement.stmt == nullptr) return Exec(sql);
+    const int rc = sqlite3_step(statement.stmt);
+    sqlite3_reset(statement.stmt);
+    return rc == SQLITE_DONE;
+  }
   std::string Error() const { return handle != nullptr ? sqlite3_errmsg(handle) : "cannot open"; }
 };
 
@@ -87,6 +103,8 @@ void Prefs::Open() {
                          "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                          -1, &db_->upsert.stmt, nullptr);
       sqlite3_prepare_v2(db_->handle, "DELETE FROM prefs WHERE key = ?1", -1, &db_->remove.stmt, nullptr);
+      sqlite3_prepare_v2(db_->handle, kBegin, -1, &db_->begin.stmt, nullptr);
+      sqlite3_prepare_v2(db_->handle, kCommit, -1, &db_->commit.stmt, nullptr);
       Load();
       return;
     }
@@ -183,6 +201,11 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   Touch(key);
 }
 
+void Prefs::TakeString(std::string_view key, std::string&& value) {
+  values_[std::string(key)] = std::move(value);
+  Touch(key);
+}
+
 bool Prefs::HasKey(std::string_view key) const { return values_.contains(std::string(key)); }
 
 void Prefs::DeleteKey(std::string_view key) {
@@ -203,13 +226,14 @@ bool Prefs::Save() {
     db_->Exec("ROLLBACK");
     return false;
   };
-  if (!db_->Exec("BEGIN IMMEDIATE")) return fail();
+  if (!db_->Run(db_->begin, kBegin)) return fail();
   if (clearAll_ && !db_->Exec("DELETE FROM prefs")) return fail();
   for (const auto& key : changed_) {
     const auto it = values_.find(key);
     sqlite3_stmt* stmt = it != values_.end() ? db_->upsert.stmt : db_->remove.stmt;
     sqlite3_reset(stmt);
-    sqlite3_bind_text(stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    // The key and value stay in place until the step is done: bound without a copy.
+    sqlite3_bind_text(stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (it != values_.end()) {
       if (const int* i = std::get_if<int>(&it->second)) {
         sqlite3_bind_int(stmt, 2, kInt);
@@ -220,14 +244,15 @@ bool Prefs::Save() {
       } else {
         const auto& s = std::get<std::string>(it->second);
         sqlite3_bind_int(stmt, 2, kString);
-        sqlite3_bind_text(stmt, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
       }
     }
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
     if (rc != SQLITE_DONE) return fail();
   }
-  if (!db_->Exec("COMMIT")) return fail();
+  if (!db_->Run(db_->commit, kCommit)) return fail();
   changed_.clear();
   clearAll_ = false;
   return true;

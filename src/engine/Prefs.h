@@ -37,6 +37,8 @@ class Prefs {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // SetString taking over the text, for large values the caller is done with.
+  void TakeString(std::string_view key, std::string&& value);
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();

@@ -94,7 +94,17 @@ class DataCodeTool {
     if constexpr (std::is_same_v<T, std::string>) {
       return Record(value);
     } else {
-      return Record(Record(value).ToText());
+      return Record(Text(value));
+    }
+  }
+  // The value's text by the record rule (Record(value).ToText()), ints without the detour.
+  template <typename T>
+  static std::string Text(const T& value) {
+    if constexpr (std::is_same_v<T, int>) {
+      char digits[Record::kNumberChars];
+      return std::string(digits, Record::LongChars(value, digits));
+    } else {
+      return Record(value).ToText();
     }
   }
   template <typename K>
@@ -121,16 +131,17 @@ class DataCodeTool {
 template <RecordCodedContainer C>
 Record DataCodeTool::Encode(const C& container) {
   if constexpr (RecordCodedTraits<C>::kMap) {
-    std::vector<RecordObject::Member> members;
-    members.reserve(container.size());
+    // Distinct keys give distinct names, so no member needs a lookup.
+    Record object = Record::NewObject(container.size());
+    char digits[Record::kNumberChars];
     for (const auto& [key, value] : container) {
       if constexpr (std::is_same_v<typename C::key_type, std::string>) {
-        members.emplace_back(key, MemberValue(value));
+        object.AddNew(key, MemberValue(value));
       } else {
-        members.emplace_back(Record(key).ToText(), MemberValue(value));
+        object.AddNew(std::string_view(digits, Record::LongChars(key, digits)), MemberValue(value));
       }
     }
-    return Record(std::make_shared<RecordObject>(std::move(members)));
+    return object;
   } else {
     std::vector<Record> items;
     items.reserve(container.size());

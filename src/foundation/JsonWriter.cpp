@@ -65,16 +65,71 @@ void JsonWriter::PutLarge(const char* data, std::size_t size) {
   used_ = size;
 }
 
+std::size_t JsonWriter::CopyPlain(std::string_view text, char* to) {
+  std::size_t plain = 0;
+  while (plain < text.size() && kPlain[static_cast<unsigned char>(text[plain])]) {
+    to[plain] = text[plain];
+    ++plain;
+  }
+  return plain;
+}
+
 void JsonWriter::PutText(std::string_view text) {
+  // Most texts are short and plain: one check-and-copy pass into room taken once, the general
+  // pass only from the first byte that needs escaping.
+  if (text.size() <= kShortText) {
+    char* to = Room(text.size() + 2);
+    to[0] = '"';
+    const std::size_t plain = CopyPlain(text, to + 1);
+    if (plain == text.size()) {
+      to[plain + 1] = '"';
+      used_ += plain + 2;
+      return;
+    }
+    used_ += plain + 1;
+    PutEscaped(text.substr(plain));
+  } else {
+    Put('"');
+    PutEscaped(text);
+  }
   Put('"');
+}
+
+void JsonWriter::PutName(std::string_view name, bool first) {
+  // The separator, the quoted name and the colon in one go for the usual short plain name.
+  if (name.size() <= kShortText) {
+    char* to = Room(name.size() + 5);
+    std::size_t at = 0;
+    if (!first) {
+      to[0] = ',';
+      to[1] = ' ';
+      at = 2;
+    }
+    to[at] = '"';
+    const std::size_t plain = CopyPlain(name, to + at + 1);
+    if (plain == name.size()) {
+      to[at + plain + 1] = '"';
+      to[at + plain + 2] = ':';
+      used_ += at + plain + 3;
+      return;
+    }
+  }
+  if (!first) Put(", ");
+  PutText(name);
+  Put(':');
+}
+
+void JsonWriter::PutEscaped(std::string_view text) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
-    const char* run = PlainRun(p, end);
-    Put(p, static_cast<std::size_t>(run - p));
-    p = run;
-    if (p >= end) break;
     const auto c = static_cast<unsigned char>(*p);
+    if (kPlain[c]) {  // a run is looked for only where one starts: a text of CJK has none
+      const char* run = PlainRun(p, end);
+      Put(p, static_cast<std::size_t>(run - p));
+      p = run;
+      continue;
+    }
     if (c < 0x80) {
       ++p;
       switch (c) {
@@ -100,7 +155,6 @@ void JsonWriter::PutText(std::string_view text) {
       PutUnit(code);
     }
   }
-  Put('"');
 }
 
 void JsonWriter::PutScalar(const Record& record) {
@@ -155,14 +209,13 @@ bool JsonWriter::Write(const Record& root) {
       frames_.pop_back();
       continue;
     }
-    if (frame.next > 0) Put(", ");
     const Record* value = nullptr;
     if (frame.array != nullptr) {
+      if (frame.next > 0) Put(", ");
       value = &(*frame.array)[frame.next];
     } else {
       const RecordObject::Member& member = frame.object->Members()[frame.next];
-      PutText(member.first);
-      Put(':');
+      PutName(member.first, frame.next == 0);
       value = &member.second;
     }
     ++frame.next;

@@ -33,9 +33,16 @@ class JsonWriter {
     std::size_t next;
   };
   static constexpr std::size_t kBufferSize = 4096;
+  static constexpr std::size_t kShortText = 64;
 
   bool Open(const Record& record);
   void PutText(std::string_view text);
+  // A member's name with its colon, after the separator unless it is the first.
+  void PutName(std::string_view name, bool first);
+  // Copies the plain bytes that start text to `to` (room for all of it); gives their count.
+  static std::size_t CopyPlain(std::string_view text, char* to);
+  // The text's characters, escaped, without the quotes.
+  void PutEscaped(std::string_view text);
   void PutScalar(const Record& record);
   void PutUnit(std::uint32_t unit) {
     static constexpr char kHex[] = "0123456789abcdef";

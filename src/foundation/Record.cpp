@@ -90,6 +90,18 @@ Record& Record::operator=(const Record& other) {
 Record Record::NewArray() { return Record(std::make_shared<RecordArray>()); }
 Record Record::NewObject() { return Record(std::make_shared<RecordObject>()); }
 
+Record Record::NewArray(std::size_t reserve) {
+  auto array = std::make_shared<RecordArray>();
+  array->Reserve(reserve);
+  return Record(std::move(array));
+}
+
+Record Record::NewObject(std::size_t reserve) {
+  auto object = std::make_shared<RecordObject>();
+  object->Reserve(reserve);
+  return Record(std::move(object));
+}
+
 const Record& Record::NullRecord() {
   static const Record null_record;
   return null_record;
@@ -438,6 +450,14 @@ void RecordObject::Set(std::string name, Record value) {
     if (members_.size() > kIndexFrom) BuildIndex();
   } else if (members_.size() * 2 > slots_.size()) {
     BuildIndex();
+  } else {
+    IndexInsert(members_.size() - 1);
+  }
+}
+
+void RecordObject::IndexAdded() {
+  if (members_.size() * 2 > slots_.size()) {
+    slots_.clear();  // rebuilt, larger, by the next lookup
   } else {
     IndexInsert(members_.size() - 1);
   }

@@ -23,8 +23,11 @@
 //   Object    Find(name): the member or nullptr (nullptr too when this is no object); Has(name);
 //             r["name"]: the member or a null Record, so r["a"]["b"] is safe; Set(name, value):
 //             a new name goes last, an existing one keeps its place; Erase(name).
+//             AddNew(name, value): a name the object does not hold yet goes last, without the
+//             lookup Set makes (for packing records whose names are distinct by construction).
 //   Array     Add(value); r[i]: the element or a null Record.
-//             Set, Erase and Add do nothing on a Record of another kind.
+//             Set, AddNew, Erase and Add do nothing on a Record of another kind.
+//             NewObject(n) / NewArray(n): empty, with room for n members or elements.
 //   Both      Size(): members or elements (0 for other kinds). Object() / Array(): the container
 //             or nullptr, to walk in order: for (const auto& [name, value] : *r.Object()),
 //             for (const Record& item : *r.Array()). ObjectPtr() / ArrayPtr() hand out the
@@ -34,6 +37,8 @@
 //   Text      SetText(text) makes this a text; MutableText() gives a text to change in place.
 //             NumberText(double) is the number rule alone.
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -41,6 +46,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -99,6 +105,8 @@ class Record {
 
   static Record NewArray();
   static Record NewObject();
+  static Record NewArray(std::size_t reserve);
+  static Record NewObject(std::size_t reserve);
 
   RecordKind Kind() const { return kind_; }
   bool IsNull() const { return Kind() == RecordKind::Null; }
@@ -147,6 +155,7 @@ class Record {
   const Record& operator[](std::string_view name) const;
   const Record& operator[](std::size_t index) const;
   void Set(std::string name, Record value);
+  void AddNew(std::string_view name, Record value);
   bool Erase(std::string_view name);
   void Add(Record value);
 
@@ -259,6 +268,16 @@ class RecordObject {
   Record* Find(std::string_view name);
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   void Set(std::string name, Record value);
+  // A member whose name is not there yet, added last without a lookup; the caller vouches for
+  // the name (debug builds check). Builds no index: only a later lookup does.
+  void AddNew(std::string_view name, Record value) {
+    assert(std::none_of(members_.begin(), members_.end(),
+                        [name](const Member& member) { return member.first == name; }));
+    members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                          std::forward_as_tuple(std::move(value)));
+    if (!slots_.empty()) IndexAdded();
+  }
+  void Reserve(std::size_t count) { members_.reserve(count); }
   bool Erase(std::string_view name);
   void Clear();
   const std::vector<Member>& Members() const { return members_; }
@@ -270,9 +289,14 @@ class RecordObject {
   std::ptrdiff_t IndexOf(std::string_view name) const;
   void BuildIndex() const;
   void IndexInsert(std::size_t position) const;
+  void IndexAdded();  // the last member is new: index it, or drop an index grown too full
 
   std::vector<Member> members_;
   mutable std::vector<std::uint32_t> slots_;  // position + 1, 0 for empty; empty when unindexed
 };
+
+inline void Record::AddNew(std::string_view name, Record value) {
+  if (kind_ == RecordKind::Object) object_->AddNew(name, std::move(value));
+}
 
 }  // namespace tess

@@ -35,8 +35,8 @@ void AchievementData::NextYear() {
 void AchievementData::Init(const Record& table) { DataParseTool::Parse(table, "reward", reward); }
 
 std::optional<Record> AchievementData::Pack() const {
-  Record t = Record::NewObject();
-  t.Set("reward", DataCodeTool::Encode(reward));
+  Record t = Record::NewObject(1);
+  t.AddNew("reward", DataCodeTool::Encode(reward));
   return t;
 }
 

@@ -207,23 +207,23 @@ void CostarData::Init(const Record& table) {
 }
 
 Record CostarData::Pack() const {
-  Record t = Record::NewObject();
-  t.Set("ident", ident);
-  t.Set("fname", fname);
-  t.Set("lname", lname);
-  t.Set("head", head);
-  t.Set("sex", sex);
-  t.Set("birth", birth);
-  t.Set("death", death);
-  t.Set("relat", relat);
-  t.Set("fchar", fchar);
-  t.Set("trait", trait);
-  t.Set("dirct", dirct);
-  t.Set("point", point);
-  t.Set("face", face);
-  t.Set("post", post);
-  t.Set("baby", baby);
-  t.Set("spouse", spouse);
+  Record t = Record::NewObject(16);
+  t.AddNew("ident", ident);
+  t.AddNew("fname", fname);
+  t.AddNew("lname", lname);
+  t.AddNew("head", head);
+  t.AddNew("sex", sex);
+  t.AddNew("birth", birth);
+  t.AddNew("death", death);
+  t.AddNew("relat", relat);
+  t.AddNew("fchar", fchar);
+  t.AddNew("trait", trait);
+  t.AddNew("dirct", dirct);
+  t.AddNew("point", point);
+  t.AddNew("face", face);
+  t.AddNew("post", post);
+  t.AddNew("baby", baby);
+  t.AddNew("spouse", spouse);
   return t;
 }
 

@@ -275,13 +275,13 @@ void FamilyData::Init(const Record& table) {
 }
 
 std::optional<Record> FamilyData::Pack() const {
-  Record t = Record::NewObject();
-  t.Set("index", index);
-  t.Set("fname", fname);
-  t.Set("level", level);
-  t.Set("force", force);
-  t.Set("studys", DataCodeTool::Encode(studys));
-  StorageTool::Encode(t, "costars", costars);
+  Record t = Record::NewObject(6);
+  t.AddNew("index", index);
+  t.AddNew("fname", fname);
+  t.AddNew("level", level);
+  t.AddNew("force", force);
+  t.AddNew("studys", DataCodeTool::Encode(studys));
+  t.AddNew("costars", StorageTool::Encode(costars));
   return t;
 }
 

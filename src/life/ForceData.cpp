@@ -422,25 +422,25 @@ void ForceData::Init(const Record& table) {
 }
 
 Record ForceData::Pack() const {
-  Record t = Record::NewObject();
-  t.Set("ident", ident);
-  t.Set("name", name);
-  t.Set("desc", desc);
-  t.Set("fname", fname);
-  t.Set("icon", icon);
-  t.Set("birth", birth);
-  t.Set("death", death);
-  t.Set("level", level);
-  t.Set("popul", popul);
-  t.Set("gdp", gdp);
-  t.Set("power", power);
-  t.Set("stable", stable);
-  t.Set("awaken", awaken);
-  t.Set("props", DataCodeTool::Encode(props));
-  t.Set("buffs", DataCodeTool::Encode(buffs));
-  t.Set("policys", DataCodeTool::Encode(policys));
-  t.Set("relats", DataCodeTool::Encode(relats));
-  t.Set("regions", DataCodeTool::Encode(regions));
+  Record t = Record::NewObject(18);
+  t.AddNew("ident", ident);
+  t.AddNew("name", name);
+  t.AddNew("desc", desc);
+  t.AddNew("fname", fname);
+  t.AddNew("icon", icon);
+  t.AddNew("birth", birth);
+  t.AddNew("death", death);
+  t.AddNew("level", level);
+  t.AddNew("popul", popul);
+  t.AddNew("gdp", gdp);
+  t.AddNew("power", power);
+  t.AddNew("stable", stable);
+  t.AddNew("awaken", awaken);
+  t.AddNew("props", DataCodeTool::Encode(props));
+  t.AddNew("buffs", DataCodeTool::Encode(buffs));
+  t.AddNew("policys", DataCodeTool::Encode(policys));
+  t.AddNew("relats", DataCodeTool::Encode(relats));
+  t.AddNew("regions", DataCodeTool::Encode(regions));
   return t;
 }
 

@@ -345,28 +345,28 @@ void MasterData::Init(const Record& table) {
 }
 
 std::optional<Record> MasterData::Pack() const {
-  Record t = Record::NewObject();
-  t.Set("fname", fname);
-  t.Set("lname", lname);
-  t.Set("sex", sex);
-  t.Set("birth", birth);
-  t.Set("death", death);
-  t.Set("props", DataCodeTool::Encode(props));
-  t.Set("signs", DataCodeTool::Encode(signs));
-  t.Set("posts", DataCodeTool::Encode(posts));
-  t.Set("tasks", DataCodeTool::Encode(tasks));
-  t.Set("lowers", DataCodeTool::Encode(lowers));
-  t.Set("lowerds", DataCodeTool::Encode(lowerds));
-  t.Set("memorys", DataCodeTool::Encode(memorys));
-  t.Set("regions", DataCodeTool::Encode(regions));
-  t.Set("estates", DataCodeTool::Encode(estates));
-  t.Set("fstudys", DataCodeTool::Encode(fstudys));
-  t.Set("studys", DataCodeTool::Encode(studys));
-  t.Set("probes", DataCodeTool::Encode(probes));
-  t.Set("figures", DataCodeTool::Encode(figures));
-  t.Set("works", DataCodeTool::Encode(works));
-  t.Set("workhs", DataCodeTool::Encode(workhs));
-  StorageTool::Encode(t, "beautys", beautys);
+  Record t = Record::NewObject(21);
+  t.AddNew("fname", fname);
+  t.AddNew("lname", lname);
+  t.AddNew("sex", sex);
+  t.AddNew("birth", birth);
+  t.AddNew("death", death);
+  t.AddNew("props", DataCodeTool::Encode(props));
+  t.AddNew("signs", DataCodeTool::Encode(signs));
+  t.AddNew("posts", DataCodeTool::Encode(posts));
+  t.AddNew("tasks", DataCodeTool::Encode(tasks));
+  t.AddNew("lowers", DataCodeTool::Encode(lowers));
+  t.AddNew("lowerds", DataCodeTool::Encode(lowerds));
+  t.AddNew("memorys", DataCodeTool::Encode(memorys));
+  t.AddNew("regions", DataCodeTool::Encode(regions));
+  t.AddNew("estates", DataCodeTool::Encode(estates));
+  t.AddNew("fstudys", DataCodeTool::Encode(fstudys));
+  t.AddNew("studys", DataCodeTool::Encode(studys));
+  t.AddNew("probes", DataCodeTool::Encode(probes));
+  t.AddNew("figures", DataCodeTool::Encode(figures));
+  t.AddNew("works", DataCodeTool::Encode(works));
+  t.AddNew("workhs", DataCodeTool::Encode(workhs));
+  t.AddNew("beautys", StorageTool::Encode(beautys));
   return t;
 }
 

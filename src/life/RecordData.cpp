@@ -62,13 +62,13 @@ void RecordData::Init(const Record& table) {
 }
 
 std::optional<Record> RecordData::Pack() const {
-  Record t = Record::NewObject();
-  t.Set("notes", DataCodeTool::Encode(notes));
-  t.Set("tasks", DataCodeTool::Encode(tasks));
-  t.Set("figures", DataCodeTool::Encode(figures));
-  t.Set("goodss", DataCodeTool::Encode(goodss));
-  t.Set("rewards", DataCodeTool::Encode(rewards));
-  t.Set("events", DataCodeTool::Encode(events));
+  Record t = Record::NewObject(6);
+  t.AddNew("notes", DataCodeTool::Encode(notes));
+  t.AddNew("tasks", DataCodeTool::Encode(tasks));
+  t.AddNew("figures", DataCodeTool::Encode(figures));
+  t.AddNew("goodss", DataCodeTool::Encode(goodss));
+  t.AddNew("rewards", DataCodeTool::Encode(rewards));
+  t.AddNew("events", DataCodeTool::Encode(events));
   return t;
 }
 

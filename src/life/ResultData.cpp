@@ -29,26 +29,26 @@ void ResultData::Init(const Record& record) {
 }
 
 Record ResultData::Pack() const {
-  Record table = Record::NewObject();
-  table.Set("ident", Record(ident));
-  table.Set("fname", Record(fname));
-  table.Set("lname", Record(lname));
-  table.Set("sex", Record(sex));
-  table.Set("age", Record(age));
-  table.Set("born", Record(born));
-  table.Set("death", Record(death));
-  table.Set("repute", Record(repute));
-  table.Set("impact", Record(impact));
-  table.Set("money", Record(money));
-  table.Set("sign", Record(sign));
-  table.Set("post", Record(post));
-  table.Set("flevel", Record(flevel));
-  table.Set("spouses", Record(spouses));
-  table.Set("childs", Record(childs));
-  table.Set("score", Record(score));
-  table.Set("upload", Record(upload));
-  table.Set("remarks", DataCodeTool::Encode(&remarks));
-  table.Set("scores", DataCodeTool::Encode(&scores));
+  Record table = Record::NewObject(19);
+  table.AddNew("ident", Record(ident));
+  table.AddNew("fname", Record(fname));
+  table.AddNew("lname", Record(lname));
+  table.AddNew("sex", Record(sex));
+  table.AddNew("age", Record(age));
+  table.AddNew("born", Record(born));
+  table.AddNew("death", Record(death));
+  table.AddNew("repute", Record(repute));
+  table.AddNew("impact", Record(impact));
+  table.AddNew("money", Record(money));
+  table.AddNew("sign", Record(sign));
+  table.AddNew("post", Record(post));
+  table.AddNew("flevel", Record(flevel));
+  table.AddNew("spouses", Record(spouses));
+  table.AddNew("childs", Record(childs));
+  table.AddNew("score", Record(score));
+  table.AddNew("upload", Record(upload));
+  table.AddNew("remarks", DataCodeTool::Encode(&remarks));
+  table.AddNew("scores", DataCodeTool::Encode(&scores));
   return table;
 }
 

@@ -57,13 +57,13 @@ void StoryData::Init(const Record& record) {
 }
 
 Record StoryData::Pack() const {
-  Record table = Record::NewObject();
-  table.Set("limit", Record(limit));
-  table.Set("result", Record(result));
-  table.Set("figures", DataCodeTool::Encode(&figures));
-  table.Set("memorys", DataCodeTool::Encode(&memorys));
-  table.Set("goodss", DataCodeTool::Encode(&goodss));
-  StorageTool::Encode(table, "results", results);
+  Record table = Record::NewObject(6);
+  table.AddNew("limit", Record(limit));
+  table.AddNew("result", Record(result));
+  table.AddNew("figures", DataCodeTool::Encode(&figures));
+  table.AddNew("memorys", DataCodeTool::Encode(&memorys));
+  table.AddNew("goodss", DataCodeTool::Encode(&goodss));
+  table.AddNew("results", StorageTool::Encode(results));
   return table;
 }
 

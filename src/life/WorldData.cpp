@@ -149,11 +149,11 @@ void WorldData::Init(const Record& table) {
 }
 
 std::optional<Record> WorldData::Pack() const {
-  Record t = Record::NewObject();
-  t.Set("index", index);
-  t.Set("hists", DataCodeTool::Encode(hists));
-  t.Set("regions", DataCodeTool::Encode(regions));
-  StorageTool::Encode(t, "forces", forces);
+  Record t = Record::NewObject(4);
+  t.AddNew("index", index);
+  t.AddNew("hists", DataCodeTool::Encode(hists));
+  t.AddNew("regions", DataCodeTool::Encode(regions));
+  t.AddNew("forces", StorageTool::Encode(forces));
   return t;
 }
 

@@ -132,11 +132,12 @@ void StorageMgr::SaveKeys() {
 
 bool StorageMgr::ForceSave() {
   auto& settings = StorageTool::Settings();
-  for (const StorageUnit& unit : unit_list) {
+  // The queue is dropped below, so its texts move into the settings store.
+  for (StorageUnit& unit : unit_list) {
     switch (unit.type) {
       case StorageType::Int: settings.SetInt(unit.key, std::get<int>(unit.obj)); break;
       case StorageType::Float: settings.SetFloat(unit.key, std::get<float>(unit.obj)); break;
-      case StorageType::String: settings.SetString(unit.key, std::get<std::string>(unit.obj)); break;
+      case StorageType::String: settings.TakeString(unit.key, std::move(std::get<std::string>(unit.obj))); break;
     }
   }
   unit_list.clear();

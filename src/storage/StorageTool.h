@@ -13,6 +13,7 @@
 // Nested records (T derives StorageUnit; containers hold std::shared_ptr<T>):
 //   StorageTool::Encode(table, "costars", costars);   // member = array / object of Pack()
 //   StorageTool::Decode(table, "costars", InstanceEvent<CostarData>(factory), costars);
+//   Record costars = StorageTool::Encode(costars);    // the same value, to place yourself
 // A list or set becomes an array of packed objects in container order; a map int -> T becomes an
 // object whose member names are the decimal keys. Decode empties the container, then reads every
 // element that is a JSON object (map members whose names are not decimal ints are skipped).
@@ -77,6 +78,18 @@ class StorageTool {
   static void Decode(const Record* table, std::string_view key, const InstanceEvent<T>& factory,
                      tsl::ordered_map<int, std::shared_ptr<T>>* map);
 
+  // The packed value itself.
+  template <class T>
+  static Record Encode(const std::vector<std::shared_ptr<T>>& list) {
+    return EncodeSequence(list);
+  }
+  template <class T>
+  static Record Encode(const tsl::ordered_set<std::shared_ptr<T>>& set) {
+    return EncodeSequence(set);
+  }
+  template <class T>
+  static Record Encode(const tsl::ordered_map<int, std::shared_ptr<T>>& map);
+
   // Reference forms for the usual case where table and container are there.
   template <class T>
   static void Encode(Record& table, std::string_view key,
@@ -123,43 +136,51 @@ class StorageTool {
   template <class T>
   static std::shared_ptr<T> ReadUnit(const InstanceEvent<T>& factory, const Record& value);
   template <class Sequence>
-  static void EncodeSequence(Record* table, std::string_view key, const Sequence* items);
+  static Record EncodeSequence(const Sequence& items);
   template <class T, class Sequence, class Add>
   static void DecodeSequence(const Record* table, std::string_view key,
                              const InstanceEvent<T>& factory, Sequence* items, Add add);
 };
 
 template <class Sequence>
-void StorageTool::EncodeSequence(Record* table, std::string_view key, const Sequence* items) {
-  if (!table || key.empty() || !items) return;
-  Record array = Record::NewArray();
-  for (const auto& item : *items) {
+Record StorageTool::EncodeSequence(const Sequence& items) {
+  Record array = Record::NewArray(items.size());
+  for (const auto& item : items) {
     if (item) array.Add(item->Pack());
   }
-  table->Set(std::string(key), std::move(array));
+  return array;
+}
+
+template <class T>
+Record StorageTool::Encode(const tsl::ordered_map<int, std::shared_ptr<T>>& map) {
+  Record object = Record::NewObject(map.size());
+  char digits[Record::kNumberChars];
+  for (const auto& [id, item] : map) {
+    // Distinct keys give distinct names.
+    if (item) object.AddNew(std::string_view(digits, Record::LongChars(id, digits)), item->Pack());
+  }
+  return object;
 }
 
 template <class T>
 void StorageTool::Encode(Record* table, std::string_view key,
                          const std::vector<std::shared_ptr<T>>* list) {
-  EncodeSequence(table, key, list);
+  if (!table || key.empty() || !list) return;
+  table->Set(std::string(key), Encode(*list));
 }
 
 template <class T>
 void StorageTool::Encode(Record* table, std::string_view key,
                          const tsl::ordered_set<std::shared_ptr<T>>* set) {
-  EncodeSequence(table, key, set);
+  if (!table || key.empty() || !set) return;
+  table->Set(std::string(key), Encode(*set));
 }
 
 template <class T>
 void StorageTool::Encode(Record* table, std::string_view key,
                          const tsl::ordered_map<int, std::shared_ptr<T>>* map) {
   if (!table || key.empty() || !map) return;
-  Record object = Record::NewObject();
-  for (const auto& [id, item] : *map) {
-    if (item) object.Set(std::to_string(id), item->Pack());
-  }
-  table->Set(std::string(key), std::move(object));
+  table->Set(std::string(key), Encode(*map));
 }
 
 template <class T>

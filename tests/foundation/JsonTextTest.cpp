@@ -117,6 +117,31 @@ TEST(JsonTextWriter, TextRules) {
       {Record::NewObject(), "{}"},
   };
   for (const Case& c : cases) EXPECT_EQ(W(c.value), c.written);
+
+  // Texts on both sides of 64 bytes, with escapes at their ends.
+  const std::string a64(64, 'a');
+  const std::string a63(63, 'a');
+  const struct {
+    std::string text;
+    std::string written;
+  } texts[] = {
+      {"", R"("")"},
+      {a64, '"' + a64 + '"'},
+      {a64 + "b", '"' + a64 + "b\""},
+      {"\n" + a63, R"("\n)" + a63 + '"'},
+      {a63 + '"', '"' + a63 + R"(\"")"},
+      {a64 + "\xe4\xb8\xad", '"' + a64 + R"(\u4e2d")"},
+      {"ab\tc\xe4\xb8\xad" "d\\", R"("ab\tc\u4e2dd\\")"},
+  };
+  for (const auto& t : texts) EXPECT_EQ(W(Record(t.text)), t.written) << t.text;
+
+  // Member names follow the same rules, first or not, short or long.
+  Record named = Record::NewObject();
+  named.Set("\xe4\xb8\xad", 1);
+  named.Set("a\"b", 2);
+  named.Set(a64 + "c", 3);
+  named.Set(a64 + "\t", Record::NewObject());
+  EXPECT_EQ(W(named), R"({"\u4e2d":1, "a\"b":2, ")" + a64 + R"(c":3, ")" + a64 + R"(\t":{}})");
 }
 
 TEST(JsonTextWriter, FloatReadsBackAsTheSameFloat) {
