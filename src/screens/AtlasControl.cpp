@@ -72,9 +72,7 @@ void AtlasControl::ShowMemoryData() {
     std::vector<Entry> entries;
     for (const auto& item : group->second) {
       if (!item) continue;
-      entries.push_back({item->id, item->icon, item->name, [this, item] {
-                           ShowDetail(item->name, data::DescribeTool::GetMemoryDesc(*item), item->icon);
-                         }});
+      entries.push_back({item->id, item->icon, item->name, [this, item] { OnMemoryItemClick(*item); }});
     }
     ShowKind(*MemoryList, k++, row->name, entries, Story().Memorys());
   }
@@ -92,9 +90,7 @@ void AtlasControl::ShowFigureData() {
       if (!item) continue;
       // Figures have no name key of their own: their name is made of their family and given names.
       const std::string name = data::FigureTool::Name(*item);
-      entries.push_back({item->id, item->head, name, [this, item, name] {
-                           ShowDetail(name, data::DescribeTool::GetFigureDesc(*item), item->head);
-                         }});
+      entries.push_back({item->id, item->head, name, [this, item] { OnFigureItemClick(*item); }});
     }
     ShowKind(*FigureList, k++, sex != 0 ? "MaleDesc" : "FemaleDesc", entries, Story().Figures());
   }
@@ -113,9 +109,7 @@ void AtlasControl::ShowGoodsData() {
     std::vector<Entry> entries;
     for (const auto& item : group->second) {
       if (!item) continue;
-      entries.push_back({item->id, item->icon, item->name, [this, item] {
-                           ShowDetail(item->name, data::DescribeTool::GetGoodsDesc(*item), item->icon);
-                         }});
+      entries.push_back({item->id, item->icon, item->name, [this, item] { OnGoodsItemClick(*item); }});
     }
     ShowKind(*GoodsList, k++, row->name, entries, Story().Goodss());
   }
@@ -137,6 +131,18 @@ void AtlasControl::ShowKind(ListControl& list, int k, const std::string& label, 
       PanelTool::ShowCell(*cells, j++, kUnknownIcon, kUnknownName, {});
     }
   }
+}
+
+void AtlasControl::OnMemoryItemClick(const MemoryItem& item) {
+  ShowDetail(item.name, data::DescribeTool::GetMemoryDesc(item), item.icon);
+}
+
+void AtlasControl::OnFigureItemClick(const FigureItem& item) {
+  ShowDetail(data::FigureTool::Name(item), data::DescribeTool::GetFigureDesc(item), item.head);
+}
+
+void AtlasControl::OnGoodsItemClick(const GoodsItem& item) {
+  ShowDetail(item.name, data::DescribeTool::GetGoodsDesc(item), item.icon);
 }
 
 void AtlasControl::ShowDetail(const std::string& title, const std::string& content, const std::string& icon) {

@@ -16,6 +16,9 @@ namespace tess {
 
 class ListControl;
 class PopupControl;
+struct MemoryItem;
+struct FigureItem;
+struct GoodsItem;
 
 class AtlasControl : public FormControl {
  public:
@@ -65,6 +68,9 @@ class AtlasControl : public FormControl {
   template <class Collected>
   void ShowKind(ListControl& list, int k, const std::string& label, const std::vector<Entry>& entries,
                 const Collected& collected);
+  void OnMemoryItemClick(const MemoryItem& item);
+  void OnFigureItemClick(const FigureItem& item);
+  void OnGoodsItemClick(const GoodsItem& item);
   void ShowDetail(const std::string& title, const std::string& content, const std::string& icon);
 };
 

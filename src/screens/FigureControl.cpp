@@ -98,8 +98,20 @@ void FigureControl::ShowMetData(ListControl& list, bool male) {
   for (const auto& [id, points] : Vesk().Master().figures) {
     const auto conf = FindFigure(id);
     if (!conf || (conf->sex != 0) != male) continue;
-    ShowMetItem(list, index++, conf, points, male);
+    if (male) {
+      ShowMaleItem(index++, conf, points);
+    } else {
+      ShowFemaleItem(index++, conf, points);
+    }
   }
+}
+
+void FigureControl::ShowMaleItem(int index, const Figure& conf, int points) {
+  if (MaleList) ShowMetItem(*MaleList, index, conf, points, true);
+}
+
+void FigureControl::ShowFemaleItem(int index, const Figure& conf, int points) {
+  if (FemaleList) ShowMetItem(*FemaleList, index, conf, points, false);
 }
 
 void FigureControl::ShowMetItem(ListControl& list, int index, const Figure& conf, int points, bool male) {
@@ -114,7 +126,13 @@ void FigureControl::ShowMetItem(ListControl& list, int index, const Figure& conf
                           : PanelTool::Line(face_desc, data::FigureTool::Face(*conf)));
   PanelTool::SetText(*row, "Point", PanelTool::Line(trait_desc, data::VeskTool::GetTraitName(conf->trait)));
   PanelTool::SetText(*row, "Cost", PanelTool::Line(relat_desc, std::to_string(points)));
-  PanelTool::SetClick(*row, [this, index, conf, male] { OnMetItemClick(index, conf, male); });
+  PanelTool::SetClick(*row, [this, index, conf, male] {
+    if (male) {
+      OnMaleItemClick(index, conf);
+    } else {
+      OnFemaleItemClick(index, conf);
+    }
+  });
   row->SetActive(true);
 }
 
@@ -225,11 +243,14 @@ bool FigureControl::PayUnder(const FigureOprt& op, const LimitList* condition) {
 }
 
 void FigureControl::RefillMetRow(int index, const Figure& conf, bool male) {
-  ListControl* list = male ? MaleList.Get() : FemaleList.Get();
   const auto& figures = Vesk().Master().figures;
   const auto met = figures.find(conf->id);
-  if (list == nullptr || met == figures.end()) return;
-  ShowMetItem(*list, index, conf, met->second, male);
+  if (met == figures.end()) return;
+  if (male) {
+    ShowMaleItem(index, conf, met->second);
+  } else {
+    ShowFemaleItem(index, conf, met->second);
+  }
 }
 
 void FigureControl::UseUpRow(ListControl* list, int index) {

@@ -57,8 +57,12 @@ class FigureControl : public FormControl {
   void ChooseTab(std::size_t index);
   // The met figures of one sex (men are every figure whose sex is not 0).
   void ShowMetData(ListControl& list, bool male);
+  void ShowMaleItem(int index, const Figure& conf, int points);
+  void ShowFemaleItem(int index, const Figure& conf, int points);
   void ShowMetItem(ListControl& list, int index, const Figure& conf, int points, bool male);
   void ShowLowerItem(int index, const Figure& conf);
+  void OnMaleItemClick(int index, const Figure& conf) { OnMetItemClick(index, conf, true); }
+  void OnFemaleItemClick(int index, const Figure& conf) { OnMetItemClick(index, conf, false); }
   void OnMetItemClick(int index, const Figure& conf, bool male);
   void OnLowerItemClick(const Figure& conf);
   void OnMaleOprtClick(int index, const Figure& conf, const Oprt& op);
