@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "flow/GameConfig.h"
+#include "flow/ResultUpload.h"
 #include "flow/StageManager.h"
 #include "life/DataManager.h"
 #include "life/StoryData.h"
@@ -94,6 +95,10 @@ bool GameControl::ChangeView(GameView view, const ViewArgs& args) {
   engine::Log::Error("ChangeView " + std::to_string(static_cast<int>(view)) +
                      ": the argument does not fit the view");
   return false;
+}
+
+void GameControl::UploadResult(std::shared_ptr<data::ResultData> result) {
+  ResultUpload::Upload(*this, std::move(result));
 }
 
 }  // namespace tess

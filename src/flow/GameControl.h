@@ -3,6 +3,8 @@
 // story's tables and history) and switches between the hub and the stage of one life. Every
 // change between hub and life goes through ChangeView.
 
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/FieldList.h"
 #include "engine/GameObject.h"
@@ -10,6 +12,10 @@
 #include "flow/GameView.h"
 
 namespace tess {
+
+namespace data {
+class ResultData;
+}
 
 class GameControl : public engine::Component {
  public:
@@ -22,6 +28,9 @@ class GameControl : public engine::Component {
   // (the panel has then already switched) or the view is unknown.
   bool ChangeView(GameView view, const ViewArgs& args);
   void SetPanel(engine::GameObject* panel);
+  // Posts a finished life to the results server; the reply is handled on this controller, so it
+  // outlives the result panel.
+  void UploadResult(std::shared_ptr<data::ResultData> result);
 
   static void Fields(engine::FieldList<GameControl>& f);
 

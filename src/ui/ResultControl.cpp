@@ -8,7 +8,6 @@
 #include "engine/ui/Actions.h"
 #include "flow/GameControl.h"
 #include "flow/GameView.h"
-#include "flow/ResultUpload.h"
 #include "life/DataManager.h"
 #include "life/LifeConf.h"
 #include "life/ResultData.h"
@@ -145,11 +144,10 @@ void ResultControl::OnSpaceClick() {
   auto* game = GameControl::Instance();
   if (game != nullptr) {
     game->ChangeView(GameView::Start, data->score);
+    game->UploadResult(data);
   } else {
-    engine::Log::Error("ResultControl: no game controller to return to the hub");
+    engine::Log::Error("ResultControl: no game controller to return to the hub; the result is kept, not uploaded");
   }
-  // The reply must outlive this panel, which closes now: it runs on the game controller.
-  ResultUpload::Upload(game != nullptr ? static_cast<engine::Component&>(*game) : *this, data);
   Close();
 }
 
