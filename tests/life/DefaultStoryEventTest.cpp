@@ -217,5 +217,33 @@ TEST_F(DefaultStoryEventTest, StudyAndWorkPanelsDrawTheirOwnEvents) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Every work and every study can raise an event now and then, and each such event leaves a
+// master without money or energy an option to press: the panels raise them mid-year.
+TEST_F(DefaultStoryEventTest, EveryWorkAndStudyHasEventsAnyMasterCanAnswer) {
+  const auto& cm = ConfManager::Instance();
+  const auto answerable = [&](int event) {
+    const auto it = cm.EventOprts.find(event);
+    if (it == cm.EventOprts.end()) return false;
+    for (const auto& o : it->second)
+      if (o->cost.empty() && o->ads.empty()) return true;
+    return false;
+  };
+  const auto check = [&](const auto& items, const auto& pools, const char* what) {
+    for (const auto& [id, item] : items) {
+      EXPECT_GT(item->thing_rate, 0) << what << " " << id << " never rolls an event";
+      const auto pool = pools.find(id);
+      ASSERT_NE(pool, pools.end()) << what << " " << id << " has no events";
+      EXPECT_FALSE(pool->second.empty()) << what << " " << id;
+      for (const auto& [event, row] : pool->second) {
+        EXPECT_GT(row->weight, 0) << "event " << event;
+        EXPECT_NE(row->count_lmt, 0) << "event " << event;
+        EXPECT_TRUE(answerable(event)) << "event " << event << " has no free option";
+      }
+    }
+  };
+  check(cm.WorkItems, cm.EventWork2s, "work");
+  check(cm.StudyItems, cm.EventStudy2s, "study");
+}
+
 }  // namespace
 }  // namespace tess::data::testing

@@ -26,7 +26,7 @@ using tess::PanelTool;
 using tess::data::MasterPropType;
 
 constexpr int kEnergy = static_cast<int>(MasterPropType::Energy);
-// The first work comes with an event; the second has a limit to describe.
+// Both works come with events; the second also has a limit to describe.
 constexpr int kEventWork = 10101;
 constexpr int kLimitWork = 20201;
 
@@ -102,10 +102,13 @@ TEST_F(WorkControlTest, ALowRollBringsTheWorkEventInsteadOfThePay) {
   EXPECT_TRUE(Popup().IsShow());
 }
 
-TEST_F(WorkControlTest, AWorkWithoutEventsPaysOutEvenOnALowRoll) {
+TEST_F(WorkControlTest, AWorkWhoseEventsAreUsedUpPaysOutEvenOnALowRoll) {
   Open();
   const auto& work = Work(kLimitWork);
-  ASSERT_FALSE(ConfManager::Instance().EventWork2s.contains(kLimitWork));
+  for (const auto& [id, event] : ConfManager::Instance().EventWork2s.at(kLimitWork)) {
+    ASSERT_GT(event->count_lmt, 0) << "event " << id;
+    for (int i = 0; i < event->count_lmt; ++i) Vesk().Record().AddEvent(id);
+  }
   const int money = Prop(work.gain_key);
   tess::RandomSource::Instance().Script({0, work.gain_value[0]});
   Click(Row(0));
