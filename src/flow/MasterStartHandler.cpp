@@ -8,6 +8,7 @@
 #include "life/ForceData.h"
 #include "life/LifeConf.h"
 #include "life/MasterData.h"
+#include "life/MasterFlowType.h"
 #include "life/VeskData.h"
 #include "ui/FlowControl.h"
 
@@ -48,7 +49,7 @@ void MasterStartHandler::OnInit() { _form_info = ConfManager::Instance().GetForm
 bool MasterStartHandler::OnHandle() {
   // A story without a start flow still opens its life with the title and the button.
   static const ConfList<MasterFlow> kNone;
-  const auto* group = C::Group(C::M().MasterFlows, 1);
+  const auto* group = C::Group(C::M().MasterFlows, static_cast<int>(data::MasterFlowType::Start));
   const auto& lines = group != nullptr ? *group : kNone;
   if (!_form_info) throw std::logic_error("MasterStart without its popup template");
   auto* panel = Flow();

@@ -31,11 +31,11 @@ platform::AdOutcome Outcome(const Record& args) {
 
 }  // namespace
 
-std::string CsjUnAdsHandler::OnMain() const { return Bool(std::this_thread::get_id() == main_thread_); }
+std::string CsjUnAdsHandler::OnMain() const { return Bool(std::this_thread::get_id() == MainThread); }
 
 void CsjUnAdsHandler::Init(const Record& args) {
   insert_load_ = reward_load_ = -1;
-  main_thread_ = std::this_thread::get_id();
+  MainThread = std::this_thread::get_id();
   const auto key = RequireArg(args, "key");
   const auto insert = RequireArg(args, "insert");
   const auto reward = RequireArg(args, "reward");

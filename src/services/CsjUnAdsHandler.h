@@ -47,7 +47,7 @@ class CsjUnAdsHandler : public AdsHandler {
 
   int insert_load_ = -1;
   int reward_load_ = -1;
-  std::thread::id main_thread_;
+  std::thread::id MainThread;
   std::unique_ptr<platform::AdvertStandIn> sdk_;
   engine::Ref<engine::GameObject> screen_;  // the simulated advert while one plays
 };

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "flow/EventManager.h"
 #include "flow/GameControl.h"
+#include "flow/BasicTrigger.h"
 #include "flow/StageManager.h"
 #include "flow/StartupFixture.h"
 #include "life/DataManager.h"
@@ -104,6 +105,17 @@ TEST_F(StageTest, ANewLifeDiscardsPendingEventsAndItsFirstEventIsMasterStartOneF
   EXPECT_EQ(seen, (std::vector<std::string>{"1 MasterStart"}));
   EXPECT_TRUE(Visible("Canvas/StagePanel"));
   EXPECT_TRUE(Vesk().Exist(NewLife()[0]));
+}
+
+TEST_F(StageTest, TheStagesOwnTriggerRaisesNothing) {
+  game().LoadScene("load");
+  ASSERT_TRUE(RunToMain());
+  tess::BasicTrigger trigger(Stage(), Stage().EventMgr(), Vesk());
+  const std::size_t pending = Stage().EventMgr().PendingCount();
+  trigger.Init();
+  trigger.Work();
+  trigger.Reset();
+  EXPECT_EQ(Stage().EventMgr().PendingCount(), pending);
 }
 
 TEST_F(StageTest, ASavedLifeWithADeadMasterRaisesMasterDeathOnEntry) {
