@@ -477,7 +477,7 @@ void ActvtyControl::Actvty14Oprt(int index) {
   flow->StartShow();
 }
 
-tess::PopupControl* ActvtyControl::Popup() const { return PanelTool::Popup(PopupControl); }
+tess::PopupControl* ActvtyControl::Popup() const { return PanelTool::Popup(*this, PopupControl); }
 
 tess::FlowControl* ActvtyControl::Flow() const {
   if (FlowControl) return FlowControl.Get();

@@ -41,7 +41,7 @@ void ApostControl::OnOpen() {
     int i = 0;
     for (const auto& [post_id, post] : *posts) {
       PanelTool::ShowCell(*cells, i++, post->icon, post->name, [this, post] {
-        PanelTool::ShowDetail(PanelTool::Popup(PopupControl), post->name, data::DescribeTool::GetPostDesc(*post),
+        PanelTool::ShowDetail(PanelTool::Popup(*this, PopupControl), post->name, data::DescribeTool::GetPostDesc(*post),
                               post->icon);
       });
     }

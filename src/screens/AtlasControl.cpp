@@ -146,7 +146,7 @@ void AtlasControl::OnGoodsItemClick(const GoodsItem& item) {
 }
 
 void AtlasControl::ShowDetail(const std::string& title, const std::string& content, const std::string& icon) {
-  PanelTool::ShowDetail(PanelTool::Popup(PopupControl), title, content, icon);
+  PanelTool::ShowDetail(PanelTool::Popup(*this, PopupControl), title, content, icon);
 }
 
 }  // namespace tess

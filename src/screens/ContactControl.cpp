@@ -64,7 +64,7 @@ void ContactControl::OnQQClick() {
 }
 
 void ContactControl::ShowJumpError() {
-  auto* popup = Popup();
+  auto* popup = PanelTool::Popup(*this, PopupControl);
   const auto& forms = ConfManager::Instance().FormInfos;
   const auto form = forms.find("QQJumpError");
   if (popup == nullptr || form == forms.end()) {
@@ -89,15 +89,6 @@ void ContactControl::Copy(const std::string& key) {
   // A copy that did not happen must not be confirmed.
   const bool copied = PlatGeneric::CopyText(PanelTool::Text(key));
   PanelTool::Toast(PanelTool::Text(copied ? "CopySuccess" : "CopyFailed"));
-}
-
-tess::PopupControl* ContactControl::Popup() {
-  if (!PopupControl) {
-    engine::GameObject* parent = gameObject().parent();
-    engine::GameObject* beside = parent != nullptr ? parent->FindChild("Popup") : nullptr;
-    if (auto* popup = beside != nullptr ? beside->GetComponent<tess::PopupControl>() : nullptr) PopupControl = popup;
-  }
-  return PanelTool::Popup(PopupControl);
 }
 
 }  // namespace tess

@@ -41,7 +41,6 @@ class ContactControl : public FormControl {
   void OnInit() override;
 
  private:
-  tess::PopupControl* Popup();
   void ShowJumpError();
   static void Copy(const std::string& key);
 };

@@ -66,7 +66,7 @@ void CostarControl::ShowItem(int index, const Candidate& candidate) {
 }
 
 void CostarControl::OnItemClick(int index, const Candidate& candidate) {
-  auto* popup = PanelTool::Popup(PopupControl);
+  auto* popup = PanelTool::Popup(*this, PopupControl);
   if (popup == nullptr) {
     engine::Log::Error("candidates: no popup for " + candidate->Name());
     return;
@@ -91,7 +91,7 @@ void CostarControl::OnOprtClick(int index, const Candidate& candidate, const Fig
     } else {
       master.MakeLover(candidate, op);
     }
-    if (auto* popup = PanelTool::Popup(PopupControl)) popup->Close();
+    if (auto* popup = PanelTool::Popup(*this, PopupControl)) popup->Close();
     ListControl->HideChild(index);
   }
   Vesk().Save();

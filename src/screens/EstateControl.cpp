@@ -51,7 +51,7 @@ void EstateControl::OnInit() {
   gain_desc = PanelTool::Text("GainDesc");
 }
 
-tess::PopupControl* EstateControl::Popup() const { return PanelTool::Popup(PopupControl); }
+tess::PopupControl* EstateControl::Popup() const { return PanelTool::Popup(*this, PopupControl); }
 
 void EstateControl::ShowNowData() {
   if (NowPanel) NowPanel->SetActive(true);

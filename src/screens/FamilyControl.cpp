@@ -97,7 +97,7 @@ void FamilyControl::ShowCostarItem(int index, const Member& member) {
 }
 
 void FamilyControl::OnCostarItemClick(int index, const Member& member) {
-  auto* popup = PanelTool::Popup(PopupControl);
+  auto* popup = PanelTool::Popup(*this, PopupControl);
   if (popup == nullptr) return;
   popup->Open();
   popup->SetTitle(member->Name()).SetContent(member->Desc()).ShowIcon(member->head).ShowClose();
@@ -113,7 +113,7 @@ void FamilyControl::OnCostarItemClick(int index, const Member& member) {
 
 void FamilyControl::OnCostarOprtClick(int index, const Member& member, const CostarOprt& conf) {
   if (!PanelTool::Pay(conf.cost)) return;
-  auto* popup = PanelTool::Popup(PopupControl);
+  auto* popup = PanelTool::Popup(*this, PopupControl);
   const auto close = [popup] {
     if (popup != nullptr) popup->Close();
   };

@@ -160,12 +160,12 @@ void FigureControl::ShowLowerItem(int index, const Figure& conf) {
 }
 
 void FigureControl::OnLowerItemClick(const Figure& conf) {
-  PanelTool::ShowDetail(PanelTool::Popup(PopupControl), data::FigureTool::Name(*conf),
+  PanelTool::ShowDetail(PanelTool::Popup(*this, PopupControl), data::FigureTool::Name(*conf),
                         data::FigureTool::Desc(*conf), conf->head);
 }
 
 void FigureControl::OnMetItemClick(int index, const Figure& conf, bool male) {
-  auto* popup = PanelTool::Popup(PopupControl);
+  auto* popup = PanelTool::Popup(*this, PopupControl);
   if (popup == nullptr) {
     engine::Log::Error("figures: no popup for " + data::FigureTool::Name(*conf));
     return;
@@ -258,7 +258,7 @@ void FigureControl::UseUpRow(ListControl* list, int index) {
 }
 
 void FigureControl::ClosePopup() {
-  if (auto* popup = PanelTool::Popup(PopupControl)) popup->Close();
+  if (auto* popup = PanelTool::Popup(*this, PopupControl)) popup->Close();
 }
 
 }  // namespace tess

@@ -249,7 +249,7 @@ void ForceControl::OnFightOprt(int index, const Force& data) {
   flow->StartShow();
 }
 
-tess::PopupControl* ForceControl::Popup() const { return PanelTool::Popup(PopupControl); }
+tess::PopupControl* ForceControl::Popup() const { return PanelTool::Popup(*this, PopupControl); }
 
 tess::FlowControl* ForceControl::Flow() const {
   if (FlowControl) return FlowControl.Get();

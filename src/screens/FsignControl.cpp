@@ -68,7 +68,7 @@ void FsignControl::ShowItem(tess::ListControl& grid, const Signs& signs) {
 }
 
 void FsignControl::OnItemClick(int, const MasterSign& conf) {
-  PanelTool::ShowDetail(PanelTool::Popup(PopupControl), conf.name, data::DescribeTool::GetSignDesc(conf), conf.icon);
+  PanelTool::ShowDetail(PanelTool::Popup(*this, PopupControl), conf.name, data::DescribeTool::GetSignDesc(conf), conf.icon);
 }
 
 }  // namespace tess

@@ -67,7 +67,7 @@ void FstudyControl::OnItemClick(int index, const std::shared_ptr<const StudyItem
     PanelTool::LimitToast();
     return;
   }
-  PanelTool::ShowConfirm(PanelTool::Popup(PopupControl), "CreateFstudy",
+  PanelTool::ShowConfirm(PanelTool::Popup(*this, PopupControl), "CreateFstudy",
                          {PanelTool::Text(conf->name), PanelTool::Text(conf->desc),
                           data::DescribeTool::GetCostDesc(conf->build_cost)},
                          [this, index, conf] { Build(index, *conf); });
@@ -79,7 +79,7 @@ void FstudyControl::Build(int index, const StudyItem& conf) {
   Vesk().Save();
   Vesk().DoNoteNotify(PlaceholderText::Format(PanelTool::Text("BuildFstudyNote"), PanelTool::Text(conf.name)));
   if (ListControl) ListControl->HideChild(index);
-  if (auto* popup = PanelTool::Popup(PopupControl)) popup->Close();
+  if (auto* popup = PanelTool::Popup(*this, PopupControl)) popup->Close();
 }
 
 }  // namespace tess

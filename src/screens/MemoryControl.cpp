@@ -114,7 +114,7 @@ void MemoryControl::ShowItem(int index, const ConfPtr<MemoryItem>& conf) {
 }
 
 void MemoryControl::OnItemClick(int, const ConfPtr<MemoryItem>& conf) {
-  PanelTool::ShowDetail(PanelTool::Popup(PopupControl), conf->name, data::DescribeTool::GetMemoryDesc(*conf),
+  PanelTool::ShowDetail(PanelTool::Popup(*this, PopupControl), conf->name, data::DescribeTool::GetMemoryDesc(*conf),
                         conf->icon);
 }
 

@@ -129,7 +129,7 @@ void OfficeControl::ShowItem(int index, const ConfPtr<CareerTask>& task) {
 
 void OfficeControl::OnItemClick(int index, const ConfPtr<CareerTask>& task) {
   const int rate = CalcRate(*task);
-  PanelTool::ShowConfirm(PanelTool::Popup(PopupControl), "HandleTask",
+  PanelTool::ShowConfirm(PanelTool::Popup(*this, PopupControl), "HandleTask",
                          {PanelTool::Text(task->name), PanelTool::Text(task->desc), std::to_string(rate),
                           data::DescribeTool::GetCostDesc(task->cost)},
                          [this, index, task, rate] { DoTask(index, *task, rate); });
@@ -149,11 +149,11 @@ void OfficeControl::DoTask(int index, const CareerTask& task, int rate) {
     PanelTool::Toast(C::Format(PanelTool::Text("HandleTaskFail"), {PanelTool::Text(task.name)}));
   }
   vesk.Save();
-  if (auto* popup = PanelTool::Popup(PopupControl)) popup->Close();
+  if (auto* popup = PanelTool::Popup(*this, PopupControl)) popup->Close();
 }
 
 void OfficeControl::OnResignClick() {
-  PanelTool::ShowConfirm(PanelTool::Popup(PopupControl), "ResignPost",
+  PanelTool::ShowConfirm(PanelTool::Popup(*this, PopupControl), "ResignPost",
                          {LabelOf(LevelText), LabelOf(PostText), LabelOf(WageText)}, [this] { DoResign(); });
 }
 
@@ -161,7 +161,7 @@ void OfficeControl::DoResign() {
   auto& vesk = Vesk();
   vesk.Master().DoResign(office_.dirct);
   vesk.Save();
-  if (auto* popup = PanelTool::Popup(PopupControl)) popup->Close();
+  if (auto* popup = PanelTool::Popup(*this, PopupControl)) popup->Close();
   Close();
 }
 

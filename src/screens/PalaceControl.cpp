@@ -281,6 +281,6 @@ void PalaceControl::ShowSpend(int oprt, const char* form_key) {
   popup->StartShow();
 }
 
-tess::PopupControl* PalaceControl::Popup() const { return PanelTool::Popup(PopupControl); }
+tess::PopupControl* PalaceControl::Popup() const { return PanelTool::Popup(*this, PopupControl); }
 
 }  // namespace tess

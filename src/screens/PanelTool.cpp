@@ -134,8 +134,13 @@ void PanelTool::Toast(std::string_view text) { UIManager::Toast(std::string(text
 
 void PanelTool::LimitToast() { Toast(Text("LimitNotSatisfy")); }
 
-PopupControl* PanelTool::Popup(const engine::Ref<PopupControl>& own) {
+PopupControl* PanelTool::Popup(const engine::Component& panel, const engine::Ref<PopupControl>& own) {
   if (own) return own.Get();
+  if (const engine::GameObject* parent = panel.gameObject().parent()) {
+    if (const engine::GameObject* beside = parent->FindChild("Popup")) {
+      if (auto* popup = beside->GetComponent<PopupControl>()) return popup;
+    }
+  }
   auto* stage = StageManager::Instance();
   return stage != nullptr && stage->PopupControl ? stage->PopupControl.Get() : nullptr;
 }

@@ -23,6 +23,7 @@
 #include "life/VeskData.h"
 
 namespace engine {
+class Component;
 class GameObject;
 }
 namespace engine::ui {
@@ -77,8 +78,9 @@ class PanelTool {
   // The "LimitNotSatisfy" toast of a limit tested before a popup.
   static void LimitToast();
 
-  // own, or the stage's shared popup when the panel's layout leaves its own out.
-  static PopupControl* Popup(const engine::Ref<PopupControl>& own);
+  // own, or, when the panel's layout leaves its own out, the popup beside the panel (the hub's, or
+  // the stage's shared one), or the stage's shared popup.
+  static PopupControl* Popup(const engine::Component& panel, const engine::Ref<PopupControl>& own);
 
   // The confirm popup of the form_info row key: content formatted with args, first button action,
   // second button closes. False (and a log line) when the row or the popup is missing.

@@ -74,7 +74,7 @@ void PolicyControl::ShowItem(int index, tess::ListControl& grid, const Policies&
 void PolicyControl::OnItemClick(int index, int item_index, const PolicyItem& conf) {
   const bool leader = Vesk().Master().IsLeader();
   const auto& cost = leader ? conf.mannul_cost : conf.cannul_cost;
-  tess::PopupControl* popup = PanelTool::Popup(PopupControl);
+  tess::PopupControl* popup = PanelTool::Popup(*this, PopupControl);
   PanelTool::ShowDetail(
       popup, conf.name, data::DescribeTool::GetPolicyDesc(conf), conf.icon,
       PanelTool::DetailButton{PanelTool::Text("AnnulDesc"), data::DescribeTool::GetCostDesc(cost),
