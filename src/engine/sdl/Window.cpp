@@ -28,6 +28,7 @@ struct Window::Impl {
   bool vsync = false;
   Uint64 last_frame = 0;
   unsigned frames = 0;
+  int awake = -1;  // -1 until the game first says, then 0 or 1
 
   void OutputSize(int& w, int& h) const {
     w = h = 0;
@@ -160,6 +161,8 @@ void Window::Present(const ui::DrawList& list) {
 void Window::PixelSize(int& w, int& h) const { impl_->OutputSize(w, h); }
 
 void Window::KeepAwake(bool awake) {
+  if (impl_->awake == static_cast<int>(awake)) return;
+  impl_->awake = static_cast<int>(awake);
   if (awake) {
     SDL_DisableScreenSaver();
   } else {

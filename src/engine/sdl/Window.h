@@ -33,6 +33,7 @@ class Window {
   bool PollEvents(std::vector<ui::PointerEvent>& out);
   void Present(const ui::DrawList& list);
   void PixelSize(int& w, int& h) const;
+  // Tells the desktop only when the wish changes; asking every frame is wasted work.
   void KeepAwake(bool awake);
   // Waits what is left of a frame at the target rate when vsync does not pace the loop.
   void PaceFrame(int target_fps);
