@@ -14,10 +14,8 @@ int PackageCheck::Check(const std::string& packageName) {
     engine::Log::Error(std::string("package check: ") + e.what());
     return 0;
   }
-  if (!manager) {
-    engine::Log::Error("package check: no package manager on this platform");
-    return 0;
-  }
+  // A desktop has no package manager: nothing to ask, and nothing wrong.
+  if (!manager) return 0;
   try {
     return manager->getPackageInfo(packageName, 0).empty() ? -1 : 1;
   } catch (const std::exception& e) {

@@ -24,7 +24,7 @@ void UmengStatHandler::Init(const Record& args) {
     const std::string chnl = chnl_ctrl() != nullptr ? std::to_string(chnl_ctrl()->Chnl()) : "0";
     Write("start", chnl, nullptr);
   } catch (const std::exception& error) {
-    LogTool::Error(std::string("UmengStatHandler Init: ") + error.what());
+    LogTool::Error(LogTool::StackTrace());
     LogTool::Error(error.what());
   }
   Back();

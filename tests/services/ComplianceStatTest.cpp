@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/Prefs.h"
 #include "foundation/JsonText.h"
 #include "foundation/StorageTool.h"
+#include "platform/StatsStandIn.h"
 #include "services/FcmStandIn.h"
 #include "services/SdkFixture.h"
 #include "services/StatControl.h"
@@ -108,6 +111,49 @@ TEST_F(ComplianceStatTest, EveryStatisticIsOneJsonLine) {
   EXPECT_EQ(lines[4]["kind"].ToText(), "page_begin");
   EXPECT_EQ(lines[5]["kind"].ToText(), "page_end");
   EXPECT_GT(lines[5]["time"].AsDouble(), 1.6e9);
+}
+
+// A long-lived install: a file at its bound moves aside at the next line, replacing the one
+// moved aside before, so the statistics never take more than about twice the bound.
+TEST_F(ComplianceStatTest, TheStatisticsFileIsBoundedKeepingOneOldFile) {
+  const std::filesystem::path file = tess::StorageTool::DefaultPath() + tess::UmengStatHandler::kFileName;
+  for (const char fill : {'a', 'b'}) {
+    SCOPED_TRACE(fill);
+    const std::string old(platform::StatsStandIn::kMaxBytes - 10, fill);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
+    tess::SdkManager::ResetInstance();
+    Start(R"({"load": [{"kind": 1, "servs": ["stat"]}]})",
+          R"({"plat": 1, "chnl": 7, "game": 3, "stat": {"hdlr": "UmengStatHandler", "key": "app"}})");
+    bool done = false;
+    sdk().Load([&] { done = true; });
+    ASSERT_TRUE(done);
+    ctrl().AppendStat("Stage", 3);
+    std::ifstream moved(std::filesystem::path(file) += ".1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), old);
+    std::ifstream current(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(current, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("\"start\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"Stage\""), std::string::npos) << lines[1];
+  }
+}
+
+// The analytics start failing logs where it failed, then what failed, and the step goes on.
+TEST_F(ComplianceStatTest, AStatisticsStartThatFailsLogsItsTraceThenItsMessage) {
+  std::filesystem::create_directories(tess::StorageTool::DefaultPath() + tess::UmengStatHandler::kFileName);
+  Start(R"({"load": [{"kind": 1, "servs": ["stat"]}]})",
+        R"({"plat": 1, "chnl": 7, "game": 3, "stat": {"hdlr": "UmengStatHandler", "key": "app"}})");
+  bool done = false;
+  sdk().Load([&] { done = true; });
+  EXPECT_TRUE(done);
+  std::vector<std::string> errors;
+  for (const auto& [level, text] : engine_.Lines()) {
+    if (level == engine::Log::Level::Error) errors.push_back(text);
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("UmengStatHandler::Init"), std::string::npos) << errors[0];
+  EXPECT_EQ(errors[1].find("cannot open"), 0u) << errors[1];
 }
 
 TEST_F(ComplianceStatTest, StartsAreCountedAndPlayTimeAddsUp) {

@@ -70,6 +70,9 @@ TEST_F(MakerServerTest, AnIncompleteOrMalformedSwitchAnswerChangesNothing) {
     EXPECT_EQ(ctrl().SaveUrl(), "");
     EXPECT_EQ(ctrl().RankUrl(), "");
     EXPECT_EQ(Errors(), c.errors);
+    if (c.errors > 0) {
+      EXPECT_TRUE(Logged(Log::Level::Error, "QenCtrlHandler::Parse")) << "with its stack trace";
+    }
   }
 }
 
