@@ -195,6 +195,9 @@ TEST_F(MakerServerTest, BlockedWordsFromTheServerReplaceThePackagedOnes) {
 
   pbz->Parse("garbage without the member");
   EXPECT_TRUE(ctrl().CheckWord("a banner", word)) << "an answer of another shape keeps the words";
+  pbz->Parse(R"({"data":"not Base64!"})");
+  EXPECT_TRUE(ctrl().CheckWord("a banner", word)) << "an answer that cannot be decoded keeps the words";
+  EXPECT_TRUE(Logged(Log::Level::Error, "QenPbzHandler::Parse")) << "with its stack trace";
 }
 
 TEST(UpdDataTest, VersionsCompareByTheirFirstThreeParts) {
