@@ -5,7 +5,7 @@
 
 namespace platform {
 
-int PackageCheck::Check(const std::string& packageName) {
+int PackageCheck::Check(const std::string& packageName, NoManager noManager) {
   std::shared_ptr<PackageManager> manager;
   try {
     const auto activity = AndroidPlayer::Instance().currentActivity();
@@ -14,8 +14,10 @@ int PackageCheck::Check(const std::string& packageName) {
     engine::Log::Error(std::string("package check: ") + e.what());
     return 0;
   }
-  // A desktop has no package manager: nothing to ask, and nothing wrong.
-  if (!manager) return 0;
+  if (!manager) {
+    if (noManager == NoManager::Logged) engine::Log::Error("package check: no package manager on this platform");
+    return 0;
+  }
   try {
     return manager->getPackageInfo(packageName, 0).empty() ? -1 : 1;
   } catch (const std::exception& e) {
