@@ -48,6 +48,19 @@ class RowIconTest : public formtest::FormTest {
     engine::GameObject* icon = game.Find(std::string("Canvas/") + form_name + "/Panel/View/Content/Row/Icon");
     return icon ? icon->GetComponent<engine::ui::Image>() : nullptr;
   }
+  // One recommended game whose icon is at url.
+  static std::vector<tess::RecData> Game(const std::string& url) {
+    return Rows<tess::RecData>(R"([{"url": "https://example.com/", "name": "a", "icon": ")" + url +
+                               R"(", "code": "c", "desc": "", "prio": 1}])");
+  }
+  // Shows rows in the game list form, opened once.
+  bool ShowGames(const std::vector<tess::RecData>& rows) {
+    engine::GameObject* form = game.Find("Canvas/RecForm");
+    if (form == nullptr) form = Open("RecForm");
+    if (form == nullptr) return false;
+    form->GetComponent<tess::RecForm>()->ShowData(rows);
+    return true;
+  }
   static std::vector<std::filesystem::path> FolderFiles() {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::DataFolder::Path())) {
@@ -88,11 +101,8 @@ TEST_F(RowIconTest, AnOversizedPictureIsRefusedAndKeepsTheTemplatePicture) {
   platform::ImageFile::SavePng(file, platform::Image::Blank(tess::RowIcon::kMaxSide + 1, 1, platform::PixelFormat::Rgb24));
   server.Answer("/wide.png", FileBytes(file));
   LogCapture log;
-  const auto rows = Rows<tess::RecData>(R"([
-    {"url": "https://example.com/", "name": "a", "icon": ")" + server.Url("/wide.png") + R"(", "code": "c", "desc": "", "prio": 1}])");
-  engine::GameObject* form = Open("RecForm");
-  ASSERT_NE(form, nullptr);
-  form->GetComponent<tess::RecForm>()->ShowData(rows);
+  const auto rows = Game(server.Url("/wide.png"));
+  ASSERT_TRUE(ShowGames(rows));
   ASSERT_TRUE(Until([&] { return log.Count("the icon is 4097 x 1 pixels, more than 4096 x 4096") == 1; }));
   EXPECT_EQ(FirstIcon("RecForm")->spritePath(), "Sprite/seal_gift");
   EXPECT_EQ(rows[0].Image().Get(), nullptr);
@@ -101,17 +111,13 @@ TEST_F(RowIconTest, AnOversizedPictureIsRefusedAndKeepsTheTemplatePicture) {
 TEST_F(RowIconTest, AFailedDownloadIsLoggedOnceAndKeepsTheTemplatePicture) {
   server.Answer("/bad.png", "not a picture");
   LogCapture log;
-  const auto rows = Rows<tess::RecData>(R"([
-    {"url": "https://example.com/", "name": "a", "icon": ")" + server.Url("/none.png") + R"(", "code": "c", "desc": "", "prio": 1}])");
-  engine::GameObject* form = Open("RecForm");
-  ASSERT_NE(form, nullptr);
-  form->GetComponent<tess::RecForm>()->ShowData(rows);
+  const auto missing = Game(server.Url("/none.png"));
+  ASSERT_TRUE(ShowGames(missing));
   ASSERT_TRUE(Until([&] { return log.Count("Server Data Load Fail: ") == 1 && log.Count("404") == 1; }));
   EXPECT_EQ(FirstIcon("RecForm")->spritePath(), "Sprite/seal_gift");
 
-  const std::string bad = server.Url("/bad.png");
-  form->GetComponent<tess::RecForm>()->ShowData(Rows<tess::RecData>(R"([
-    {"url": "https://example.com/", "name": "a", "icon": ")" + bad + R"(", "code": "c", "desc": "", "prio": 1}])"));
+  const auto bad = Game(server.Url("/bad.png"));
+  ASSERT_TRUE(ShowGames(bad));
   ASSERT_TRUE(Until([&] { return log.Count("no picture") == 1; }));
   EXPECT_EQ(FirstIcon("RecForm")->spritePath(), "Sprite/seal_gift");
 }
