@@ -43,8 +43,16 @@ class ComplianceStatTest : public testing_support::SdkFixture {
 TEST_F(ComplianceStatTest, TheDesktopPlayerPassesEitherCheck) {
   EXPECT_TRUE(RunFcm(R"({"hdlr": "HykbFcmHandler", "key": "game"})"));
   EXPECT_TRUE(dynamic_cast<tess::FcmHandler*>(ctrl().Get("fcm"))->Complianced());
+  const auto& first = dynamic_cast<tess::FcmStandIn*>(ctrl().Get("fcm"))->sdk().settings();
+  EXPECT_EQ(first.gameId, "game");
+  EXPECT_TRUE(first.portrait);
   tess::SdkManager::ResetInstance();
   EXPECT_TRUE(RunFcm(kTap));
+  const auto& second = dynamic_cast<tess::FcmStandIn*>(ctrl().Get("fcm"))->sdk().settings();
+  EXPECT_EQ(second.clientId, "client");
+  EXPECT_EQ(second.clientToken, "secret");
+  EXPECT_TRUE(second.showSwitchAccount);
+  EXPECT_FALSE(second.useAgeRange);
   EXPECT_TRUE(Logged(engine::Log::Level::Info, "TapFcm code: 500 error Message: "));
   EXPECT_FALSE(engine::Engine::Instance().quitRequested());
 }
