@@ -174,4 +174,11 @@ TEST_F(AdvertTest, BarClicksInteractionAndDownloadEventsAreLoggedOnly) {
   EXPECT_EQ(codes_, (Codes{AdvertCode::Reward, AdvertCode::Insert}));
 }
 
+TEST_F(AdvertTest, TheMediationsOwnConfigurationIsHandedOnUnread) {
+  auto& ads = Create(R"(, "local_config": {"adn": [{"name": "x"}]})");
+  EXPECT_EQ(ads.sdk()->config().mediation.localConfig, R"({"adn":[{"name":"x"}]})");
+  tess::SdkManager::ResetInstance();
+  EXPECT_EQ(Create().sdk()->config().mediation.localConfig, "") << "none configured";
+}
+
 }  // namespace
