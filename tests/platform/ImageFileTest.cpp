@@ -93,6 +93,9 @@ TEST_F(ImageFileTest, TheHeaderTellsThePixelSizeWithoutDecoding) {
   const auto decoded = ImageFile::Decode(png);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->width, 37);
+  const auto stored = ImageFile::FromStore(ImageFile::ToStore(*decoded));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->pixels, Gradient(37, 21, PixelFormat::Rgba32).pixels) << "the store holds the same picture";
 }
 
 }  // namespace
