@@ -147,21 +147,32 @@ TEST_F(ComplianceStatTest, TheStatisticsFileIsBoundedKeepingOneOldFile) {
   }
 }
 
-// The analytics start failing logs where it failed, then what failed, and the step goes on.
+// The analytics start failing (no file to write, no application key) logs where it failed,
+// then what failed, and the step goes on.
 TEST_F(ComplianceStatTest, AStatisticsStartThatFailsLogsItsTraceThenItsMessage) {
   std::filesystem::create_directories(tess::StorageTool::DefaultPath() + tess::UmengStatHandler::kFileName);
-  Start(R"({"load": [{"kind": 1, "servs": ["stat"]}]})",
-        R"({"plat": 1, "chnl": 7, "game": 3, "stat": {"hdlr": "UmengStatHandler", "key": "app"}})");
-  bool done = false;
-  sdk().Load([&] { done = true; });
-  EXPECT_TRUE(done);
-  std::vector<std::string> errors;
-  for (const auto& [level, text] : engine_.Lines()) {
-    if (level == engine::Log::Level::Error) errors.push_back(text);
+  struct Case {
+    const char* stat;
+    const char* message;
+  };
+  for (const Case& c : {Case{R"({"hdlr": "UmengStatHandler", "key": "app"})", "cannot open"},
+                        Case{R"({"hdlr": "UmengStatHandler"})", "UmengStatHandler needs \"key\""}}) {
+    SCOPED_TRACE(c.message);
+    tess::SdkManager::ResetInstance();
+    engine_.ClearLines();
+    Start(R"({"load": [{"kind": 1, "servs": ["stat"]}]})",
+          std::string(R"({"plat": 1, "chnl": 7, "game": 3, "stat": )") + c.stat + "}");
+    bool done = false;
+    sdk().Load([&] { done = true; });
+    EXPECT_TRUE(done);
+    std::vector<std::string> errors;
+    for (const auto& [level, text] : engine_.Lines()) {
+      if (level == engine::Log::Level::Error) errors.push_back(text);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("UmengStatHandler::Init"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[1].find(c.message), 0u) << errors[1];
   }
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_NE(errors[0].find("UmengStatHandler::Init"), std::string::npos) << errors[0];
-  EXPECT_EQ(errors[1].find("cannot open"), 0u) << errors[1];
 }
 
 TEST_F(ComplianceStatTest, StartsAreCountedAndPlayTimeAddsUp) {
