@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 
+#include "config/ConfManager.h"
 #include "foundation/RandomSource.h"
 #include "life/CostarData.h"
 #include "life/FamilyData.h"
@@ -35,9 +36,14 @@ TEST_F(MasterYearTest, PalaceWageAndFavourNotes) {
   m->PalaceGain();
   EXPECT_EQ(notes.back(), "PalaceDesc: SignWage+50");
   notes.clear();
-  m->props[11] = 999;  // no sign row: nothing paid, nothing noted
+  m->props[11] = 999;  // no sign row: nothing paid, nothing noted, the table fault logged
+  const int money = m->GetProp(2);
   m->PalaceGain();
   EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(m->GetProp(2), money);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("MasterSign1s has no row 1/999"), std::string::npos) << errors[0];
+  errors.clear();
 }
 
 TEST_F(MasterYearTest, AMinorGetsTheFamilyAllowance) {
@@ -50,6 +56,25 @@ TEST_F(MasterYearTest, AMinorGetsTheFamilyAllowance) {
   m->birth = Vesk().Year() - 16;
   m->FamilyGain();
   EXPECT_EQ(m->GetProp(2), 13);
+}
+
+TEST_F(MasterYearTest, AFamilyLevelWithoutItsRowOrMoneyRangeIsLoggedAndPaysNothing) {
+  m->birth = Vesk().Year() - 10;
+  m->props[2] = 0;
+  auto& levels = ConfManager::Instance().FamilyLevels.at(1);
+  auto short_money = std::make_shared<FamilyLevel>(*levels.at(1));
+  short_money->money = {10};
+  levels[1] = short_money;
+  m->FamilyGain();
+  Vesk().Family().level = 9;
+  m->FamilyGain();
+  EXPECT_EQ(m->GetProp(2), 0);
+  EXPECT_TRUE(notes.empty());
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("FamilyLevels row 1/1 has no money range"), std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[1].find("FamilyLevels has no row 1/9"), std::string::npos) << errors[1];
+  errors.clear();
 }
 
 TEST_F(MasterYearTest, FollowersFiguresAndCandidatesLeave) {
