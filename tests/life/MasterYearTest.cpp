@@ -5,6 +5,7 @@
 
 #include "config/ConfManager.h"
 #include "foundation/RandomSource.h"
+#include "life/ConfRowMaker.h"
 #include "life/CostarData.h"
 #include "life/FamilyData.h"
 #include "life/LifeFixture.h"
@@ -97,6 +98,31 @@ TEST_F(MasterYearTest, FollowersFiguresAndCandidatesLeave) {
   EXPECT_FALSE(m->lowers.contains(90001));
   EXPECT_FALSE(m->lowerds.contains(90001));
   EXPECT_TRUE(std::find(notes.begin(), notes.end(), "LowerDeathNote") != notes.end());
+}
+
+TEST_F(MasterYearTest, MetFiguresLeaveByDeathOrMarriage) {
+  auto& cm = ConfManager::Instance();
+  cm.LangInfos["FigureDeathNote"] =
+      MakeRow<LangInfo>(R"({"key": "FigureDeathNote", "schinese": "{0} died", "tchinese": ""})");
+  cm.LangInfos["FigureMarryNote"] =
+      MakeRow<LangInfo>(R"({"key": "FigureMarryNote", "schinese": "{0} married", "tchinese": ""})");
+  const auto met = [&] {
+    std::vector<int> ids;
+    for (const auto& [id, points] : m->figures) ids.push_back(id);
+    return ids;
+  };
+  m->figures = {{90001, 0}, {90002, 0}, {90003, 0}};  // a man of 36, a woman of 21, a man of 126
+  cm.ConstInts["FemaleLeaveLmt"] = 21;                 // exactly her age: she stays
+  RandomSource::Instance().Script({0});                // the man of 36 lives (death rate 0)
+  m->CalcFigure();
+  EXPECT_EQ(met(), (std::vector<int>{90001, 90002}));  // no rate row for 126: he dies
+  EXPECT_EQ(notes, std::vector<std::string>{"LaoZi died"});
+  notes.clear();
+  cm.ConstInts["FemaleLeaveLmt"] = 20;  // one year past it
+  RandomSource::Instance().Script({0});
+  m->CalcFigure();
+  EXPECT_EQ(met(), std::vector<int>{90001});
+  EXPECT_EQ(notes, std::vector<std::string>{"XiShi married"});
 }
 
 TEST_F(MasterYearTest, AFollowerWhosePutOffDeathYearHasPassedIsTakenOff) {
