@@ -1,20 +1,13 @@
 #include "life/SpaceData.h"
 
 #include "config/ConfManager.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "storage/SaveFixture.h"
 #include "storage/StorageTool.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <random>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace tess::data {
@@ -151,7 +144,6 @@ TEST_F(SpaceDataTest, CalcLevelStopsAtTheLastLevelWithARow) {
 // Experience earned in steps of 4 and spent in levels of 3 keeps 3 * level + exp a multiple of 4
 // at every durable moment, unless a level is spent without being written.
 [[noreturn]] void LevelForever() {
-  engine::Log::SetQuiet(true);
   SpaceData space;
   for (;;) {
     if (space.Level() >= 900) {
@@ -174,26 +166,13 @@ TEST_F(SpaceDataTest, AKillNeverKeepsSpentExperienceWithoutItsLevel) {
     row->up_exp = 3;
     conf.GuestLevels[level] = row;
   }
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> wait_us(500, 20000);
   int progressed = 0;
-  for (int round = 0; round < 25; ++round) {
-    engine::Prefs::ResetInstance();  // no open database across the fork
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) LevelForever();
-    std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-
-    Restart();
+  KillWhileSaving(25, 20000, LevelForever, [&](int round) {
     const SpaceData space;
     EXPECT_EQ((3 * space.Level() + space.Exp()) % 4, 0)
         << "level " << space.Level() << " exp " << space.Exp() << " round " << round;
     if (space.Level() > 0) ++progressed;
-  }
+  });
   EXPECT_GT(progressed, 0) << "no level was ever reached before a kill";
 }
 
