@@ -49,7 +49,8 @@ const char* PlainRun(const char* p, const char* end) {
 
 }  // namespace
 
-JsonWriter::JsonWriter(std::string& out, std::size_t max_depth) : out_(out), max_depth_(max_depth) {}
+JsonWriter::JsonWriter(std::string& out, std::size_t max_depth)
+    : out_(out), max_depth_(max_depth) {}
 
 void JsonWriter::PutLarge(const char* data, std::size_t size) {
   Flush();

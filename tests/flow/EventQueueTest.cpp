@@ -147,7 +147,10 @@ TEST_F(EventQueueTest, FailingHandlerIsLoggedAndTheQueueGoesOn) {
 class OrderHandler : public EventQueueFixture::NoteHandler {
  public:
   OrderHandler(EventQueueFixture& test, std::string name, Trail& order)
-      : NoteHandler(test, Act::Quiet), _name(std::move(name)), _order(order), _manager(*test._manager) {}
+      : NoteHandler(test, Act::Quiet),
+        _name(std::move(name)),
+        _order(order),
+        _manager(*test._manager) {}
 
  protected:
   void OnReset() override { Note("reset"); }
@@ -171,7 +174,8 @@ TEST_F(EventQueueTest, ResetPoolsPendingEventsAndInitResetsThenInitsHandlers) {
   Raise("B");
   Raise("Q1");
   _manager->Init();
-  EXPECT_EQ(order, (Trail{"reset A pending 0", "reset B pending 0", "init A pending 0", "init B pending 0"}));
+  EXPECT_EQ(order, (Trail{"reset A pending 0", "reset B pending 0", "init A pending 0",
+                          "init B pending 0"}));
   EXPECT_EQ(_manager->PendingCount(), 0u);
   EXPECT_EQ(_manager->FreeCount(), 3u);
   Frames(2);

@@ -112,8 +112,8 @@ TEST_F(MasterYearTest, MetFiguresLeaveByDeathOrMarriage) {
     return ids;
   };
   m->figures = {{90001, 0}, {90002, 0}, {90003, 0}};  // a man of 36, a woman of 21, a man of 126
-  cm.ConstInts["FemaleLeaveLmt"] = 21;                 // exactly her age: she stays
-  RandomSource::Instance().Script({0});                // the man of 36 lives (death rate 0)
+  cm.ConstInts["FemaleLeaveLmt"] = 21;                // exactly her age: she stays
+  RandomSource::Instance().Script({0});               // the man of 36 lives (death rate 0)
   m->CalcFigure();
   EXPECT_EQ(met(), (std::vector<int>{90001, 90002}));  // no rate row for 126: he dies
   EXPECT_EQ(notes, std::vector<std::string>{"LaoZi died"});

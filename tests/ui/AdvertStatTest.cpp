@@ -31,16 +31,18 @@ class AdvertStatTest : public HubFixture {
     conf.LoadStartup();
     conf.LoadStory(conf.GetConstInt("DefaultStartStory"));
     auto& vesk = tess::data::DataManager::Instance().VeskData();
-    ASSERT_TRUE(vesk.Create(conf.GetConstInt("DefaultSaveIndex"), 1, conf.GetConstInt("DefaultStartBorn")));
+    ASSERT_TRUE(
+        vesk.Create(conf.GetConstInt("DefaultSaveIndex"), 1, conf.GetConstInt("DefaultStartBorn")));
     vesk.Save();  // a life to resume, so the game opens in it
     ResetGame();
     engine::Prefs::Instance().SetString(tess::CsjUnAdsHandler::kModeKey, "Reward");
     engine::Prefs::Instance().SetString("Time_t_freecoin", "yes");  // the free coins are due
-    Space().SetFirst(1);                                           // the preface was read
-    UseAssets(Overlay({{"chnl.json",
-                        R"({"plat": 1, "chnl": 10002, "game": 10005, "stat": {"hdlr": "FakeStat", "name": "stat"},)"
-                        R"( "ads": {"hdlr": "CsjUnAdsHandler", "key": "desktop", "insert": "desktop-insert",)"
-                        R"( "reward": "desktop-reward"}})"}}));
+    Space().SetFirst(1);                                            // the preface was read
+    UseAssets(Overlay(
+        {{"chnl.json",
+          R"({"plat": 1, "chnl": 10002, "game": 10005, "stat": {"hdlr": "FakeStat", "name": "stat"},)"
+          R"( "ads": {"hdlr": "CsjUnAdsHandler", "key": "desktop", "insert": "desktop-insert",)"
+          R"( "reward": "desktop-reward"}})"}}));
     game().LoadScene("load");
     ASSERT_TRUE(RunToMain());
     game().StepFrames(5);
@@ -55,12 +57,12 @@ class AdvertStatTest : public HubFixture {
   }
   static tess::VeskControl& View() { return *tess::StageManager::Instance()->VeskControl; }
   static engine::GameObject& StageButton(int i) {
-    return *tess::StageManager::Instance()->PopupControl->ListControl->GetChild(static_cast<std::size_t>(i));
+    return *tess::StageManager::Instance()->PopupControl->ListControl->GetChild(
+        static_cast<std::size_t>(i));
   }
   engine::GameObject& HubButton(int i) {
     return *Object(std::string(kPopup) + "/Box/Buttons").GetChild(static_cast<std::size_t>(i));
   }
-
 
  public:
   // The in-life reward, doubled by an advert.
@@ -110,7 +112,8 @@ TEST_F(AdvertStatTest, EachAdvertButtonSendsItsOwnClickAndShowStatistics) {
     (this->*c.press)();
     game().Step(2.0);  // it plays and ends
     const std::string n = std::to_string(c.n);
-    EXPECT_EQ(AdStats(), (std::vector<std::string>{"stat AdClick" + n + " 1", "stat AdShow" + n + " 1"}));
+    EXPECT_EQ(AdStats(),
+              (std::vector<std::string>{"stat AdClick" + n + " 1", "stat AdShow" + n + " 1"}));
   }
 }
 

@@ -19,9 +19,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/Text.h"
-#include "foundation/JsonText.h"
 #include "flow/StageManager.h"
 #include "flow/StartupFixture.h"
+#include "foundation/JsonText.h"
 #include "life/DataManager.h"
 #include "life/MasterData.h"
 #include "life/MasterDeathType.h"
@@ -178,7 +178,8 @@ TEST_F(SystemControlTest, ExitSavesAndQuits) {
   EXPECT_TRUE(engine::Engine::Instance().quitRequested());
   engine::Prefs::ResetInstance();  // what a restart finds on disk
   const int slot = tess::ConfManager::Instance().GetConstInt("DefaultSaveIndex");
-  const auto stored = tess::JsonText::Parse(engine::Prefs::Instance().GetString(std::to_string(slot) + "_master"));
+  const auto stored =
+      tess::JsonText::Parse(engine::Prefs::Instance().GetString(std::to_string(slot) + "_master"));
   ASSERT_TRUE(stored);
   EXPECT_EQ((*stored)["props"]["2"].ToText(), "98765");
 }

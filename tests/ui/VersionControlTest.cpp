@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "HubFixture.h"
 #include "KitFixture.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "services/FakeHandlers.h"
 #include "ui/VersionControl.h"
 
@@ -34,7 +34,8 @@ class VersionUpdateTest : public hub_test::HubFixture {};
 
 TEST_F(VersionUpdateTest, TheUpdateButtonCallsTheChannelsUpdateService) {
   UseAssets(Overlay({
-      {"chnl.json", R"({"plat": 1, "chnl": 10002, "game": 10005, "upd": {"hdlr": "FakeUpd", "name": "upd"}})"},
+      {"chnl.json",
+       R"({"plat": 1, "chnl": 10002, "game": 10005, "upd": {"hdlr": "FakeUpd", "name": "upd"}})"},
       {"flow.json", R"({"load": [{"kind": 1, "servs": ["upd"]}], "work": []})"},
   }));
   testing_support::FakeJournal::Clear();
