@@ -78,8 +78,10 @@ TEST_F(ResultUploadTest, TheFormCarriesEveryFieldAndTheScoresEncipheredWithTheKe
   EXPECT_EQ(Toast(), LanguageTool::Get("UploadNote1"));
   EXPECT_FALSE(tess::data::DataManager::Instance().StoryData().Changed()) << "the history is saved";
   const auto form = server.Form();
-  std::vector<std::string> names;
-  for (const auto& [name, value] : form) names.push_back(name);
+  EXPECT_EQ(server.FieldNames(), (std::vector<std::string>{
+                                     "plat_id", "user_key", "fname", "lname", "sex", "age", "born",
+                                     "death", "repute", "impact", "money", "sign", "post", "flevel",
+                                     "spouses", "childs", "score", "remarks", "scores"}));
   EXPECT_EQ(form.size(), 19u);
   EXPECT_EQ(form.at("plat_id"), "1");
   EXPECT_EQ(form.at("user_key"), tess::DeviceTool::UniqueCode() + "-" + std::to_string(result->ident));

@@ -8,15 +8,9 @@
 #include "storage/StorageMgr.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <memory>
-#include <random>
-#include <thread>
 
 namespace tess::data {
 namespace {
@@ -62,7 +56,6 @@ struct Slot {
 };
 
 [[noreturn]] void SaveForever() {
-  engine::Log::SetQuiet(true);
   std::vector<std::unique_ptr<Slot>> slots;
   for (int i = 0; i < kSlots; ++i) slots.push_back(std::make_unique<Slot>(i));
   slots[0]->Load();
@@ -74,22 +67,8 @@ struct Slot {
 using StorageKillTest = SaveFixture;
 
 TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> wait_us(500, 40000);
   int progressed = 0;
-  for (int round = 0; round < 25; ++round) {
-    engine::Prefs::ResetInstance();  // no open database across the fork
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) SaveForever();
-    std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself";
-
-    Restart();
-    ASSERT_TRUE(Settings().IntegrityOk());
+  KillWhileSaving(25, 40000, SaveForever, [&](int round) {
     std::array<int, kSlots> years{};
     for (int index = 0; index < kSlots; ++index) {
       if (!StorageMgr::Exist(index)) {
@@ -111,7 +90,7 @@ TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
       EXPECT_GE(years[0], years[1]);
     }
     if (years[0] > 0) ++progressed;
-  }
+  });
   EXPECT_GT(progressed, 0) << "no save ever completed before a kill";
 }
 
