@@ -116,7 +116,7 @@ TEST_F(DefaultStoryEventTest, PoolsHoldWhatTheStoryPromises) {
     for (const auto& [id, row] : rows) options(id);
   for (const auto& [study, rows] : cm.EventStudy2s)
     for (const auto& [id, row] : rows) options(id);
-  EXPECT_GE(drawable, 40);
+  EXPECT_GE(drawable, 200);
   EXPECT_GT(ads, 0);
   EXPECT_GT(money, 0);
   EXPECT_GT(energy, 0);
