@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
 #include "life/LifeFixture.h"
@@ -40,12 +42,15 @@ TEST_F(LifeSoakTest, LivesWithTheirHistoryHoldTogetherAndBranch) {
   soak.SetHistory(true);
   soak::SoakReport report;
   constexpr int kLives = 8;
-  for (uint64_t seed = 1; seed <= kLives; ++seed)
+  std::set<int> hists;  // the historical events the lives' worlds went through
+  for (uint64_t seed = 1; seed <= kLives; ++seed) {
     soak.Play(seed, cm.GetConstInt("DefaultStartBorn"), true, report);
+    const auto& seen = soak::LifeSoak::Vesk().World().hists;
+    hists.insert(seen.begin(), seen.end());
+  }
   for (const auto& f : report.faults) ADD_FAILURE() << f;
   EXPECT_EQ(report.lives, kLives);
   EXPECT_GT(report.fallen[LanguageTool::Get(cm.ForceItems.at(1)->name)], 0);
-  const auto& hists = report.reached["history"];
   EXPECT_TRUE(hists.contains(11)) << "no life saw the new dynasty";
   EXPECT_TRUE(hists.contains(19)) << "no life saw the old court restored";
 }
