@@ -1,7 +1,7 @@
 #pragma once
 // The results server on 127.0.0.1 for tests: "/save" takes a result ({"code":0}), "/refuse"
-// answers {"code":1}, "/garbage" no JSON, "/broken" status 500 with {"code":0}. The fields of
-// the last form posted are kept, and their names in the order sent.
+// answers {"code":1}, "/garbage" no JSON, "/broken" status 500 and "/accepted" status 202, both
+// with {"code":0}. The fields of the last form posted are kept, and their names in the order sent.
 
 #include <httplib.h>
 
@@ -24,6 +24,7 @@ class ResultServer {
     Answer("/text-code", 200, R"({"code":"0"})");
     Answer("/garbage", 200, "<html>busy</html>");
     Answer("/broken", 500, R"({"code":0})");
+    Answer("/accepted", 202, R"({"code":0})");
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
