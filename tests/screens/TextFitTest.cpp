@@ -1,0 +1,195 @@
+// Every text a player reads fits its box, at the phone's shape and at a landscape window, with the
+// default story's data: the start of the game (preface, the opening story, the hub, its panels and
+// the birth choice) and a life (the main view, every function panel and what its presses open,
+// every popup and story on the way, the system menu and its panels).
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/ConfManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
+#include "flow/GameControl.h"
+#include "flow/StageManager.h"
+#include "foundation/ScopedRandom.h"
+#include "life/MasterData.h"
+#include "life/MasterPropType.h"
+#include "screens/ScreenFixture.h"
+#include "screens/TextFitCheck.h"
+#include "ui/FlowControl.h"
+#include "ui/FormControl.h"
+#include "ui/HubFixture.h"
+#include "ui/ListControl.h"
+#include "ui/PopupControl.h"
+
+namespace flow_test {
+namespace {
+
+struct Shape {
+  int width, height;
+};
+const Shape kShapes[] = {{720, 1280}, {1024, 768}};
+
+std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// Every shown panel under root, the one given left open.
+void CloseFormsUnder(engine::GameObject& root, const tess::FormControl* keep = nullptr) {
+  for (auto* form : root.GetComponentsInChildren<tess::FormControl>()) {
+    if (form != keep && form->IsShow()) form->Close();
+  }
+}
+
+bool StoryButtonsOut() {
+  const auto& flow = tess::StageManager::Instance()->FlowControl;
+  engine::GameObject* row = flow->ListControl->GetChild(0);
+  return row != nullptr && row->activeInHierarchy();
+}
+
+class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface<Shape> {
+ protected:
+  void SetUp() override {
+    engine::ui::Screen::SetSize(GetParam().width, GetParam().height);
+    ScreenFixture::SetUp();
+  }
+
+  // Rich enough that presses are paid and go on to what they open, and with the story's longest
+  // lists: every figure met, every post held (ending in a civil one), every estate owned.
+  void PrepareLife(tess::data::VeskData& vesk) override {
+    auto& conf = tess::ConfManager::Instance();
+    auto& master = vesk.Master();
+    for (const auto& [id, figure] : conf.FigureItem1s) master.figures[id] = 20;
+    int civil = 0;
+    for (const auto& [id, post] : conf.CareerItem1s) {
+      if (id / 10000 == 4) {
+        civil = id;
+      } else {
+        master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), id);
+      }
+    }
+    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), civil);
+    for (const auto& [id, estate] : conf.EstateItems) master.UpdEstate(id, 1);
+    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Money), 50000);
+    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Energy), 100);
+    master.Change();
+  }
+
+  bool Dead() { return Vesk().Master().Death(); }
+
+  // Checks what a press brought up, then answers it with its first button and checks what the
+  // answer brings in turn (an event, its story), a few steps deep.
+  void Follow(const std::string& screen) {
+    auto* stage = tess::StageManager::Instance();
+    for (int step = 0; step < 8 && !Dead(); ++step) {
+      SkipAdvert();
+      game().StepFrames(3);
+      if (stage->PopupControl->IsShow() && stage->PopupControl->ButtonCount() > 0) {
+        fit.Check(screen + "/popup");
+        ClickPopupButton(0);
+      } else if (stage->FlowControl->IsShow()) {
+        game().StepUntil(StoryButtonsOut, 30.0);
+        fit.Check(screen + "/story");
+        if (!StoryButtonsOut()) return;
+        Click(*stage->FlowControl->ListControl->GetChild(0));
+      } else {
+        return;
+      }
+    }
+    SkipAdvert();
+    if (Dead()) {
+      game().StepFrames(30);
+      fit.Check("Result");
+    } else {
+      CloseEventPanels();
+    }
+  }
+
+  // A rewarded advert plays on its own screen over everything until it ends.
+  void SkipAdvert() {
+    const auto playing = [] {
+      const auto* screen = engine::GameObject::Find("Canvas/AdvertScreen");
+      return screen != nullptr && screen->activeInHierarchy();
+    };
+    game().StepUntil([&] { return !playing(); }, 60.0);
+  }
+
+  // The panel as opened, then after each of its presses (tabs, rows, sub-panels).
+  void SweepPanel(engine::GameObject& panel) {
+    const std::string name = panel.name();
+    fit.Check(name);
+    std::vector<engine::GameObject*> presses;
+    for (auto* button : panel.GetComponentsInChildren<engine::ui::Button>()) {
+      if (button->gameObject().name() != "Close") presses.push_back(&button->gameObject());
+    }
+    for (engine::GameObject* button : presses) {
+      if (Dead() || !panel.activeInHierarchy()) return;
+      if (!button->activeInHierarchy()) continue;
+      Click(*button);
+      const std::string screen = name + "/" + button->name();
+      fit.Check(screen);
+      Follow(screen);
+    }
+  }
+
+  // The system menu and the panels its buttons open; it can end the life or quit, so only these.
+  void SweepSystem(engine::GameObject& menu) {
+    fit.Check("System");
+    const auto* form = menu.GetComponent<tess::FormControl>();
+    engine::GameObject* buttons = menu.FindChild("Box/Buttons");
+    ASSERT_NE(buttons, nullptr);
+    for (std::size_t i = 0; i < buttons->childCount(); ++i) {
+      engine::GameObject* button = buttons->GetChild(i);
+      if (!button->activeInHierarchy()) continue;
+      Click(*button);
+      fit.Check("System/" + button->name());
+      CloseFormsUnder(Stage("ShowPanel"));
+      CloseFormsUnder(menu, form);
+    }
+    menu.GetComponent<tess::FormControl>()->Close();
+  }
+
+  TextFitCheck fit{GetParam().width, GetParam().height};
+  static constexpr int kYears = 25, kEvery = 4;
+};
+
+TEST_P(LifeTextFitTest, EveryScreenOfALifeShowsItsTextsWhole) {
+  tess::ScopedRandom random(1);
+  fit.Check("Vesk");
+  std::set<int> opened;
+  // Lists fill as the life goes on (posts held, figures met, estates bought): each panel is swept
+  // when it first appears and again every few years.
+  for (int year = 0; year < kYears && !Dead(); ++year) {
+    for (int id = 1; id <= 15 && !Dead(); ++id) {
+      engine::GameObject& func = Stage("Vesk/Funcs/Func" + std::to_string(id));
+      if (!func.activeInHierarchy()) continue;
+      if (!opened.insert(id).second && year % kEvery != 0) continue;
+      Click(func);
+      if (auto& menu = Stage("System"); menu.activeInHierarchy()) {
+        SweepSystem(menu);
+        continue;
+      }
+      for (auto* form : Stage("ShowPanel").GetComponentsInChildren<tess::FormControl>()) {
+        if (form->IsShow() && form->gameObject().parent() == &Stage("ShowPanel")) SweepPanel(form->gameObject());
+      }
+      if (!Dead()) CloseFormsUnder(Stage("ShowPanel"));
+    }
+    if (Dead()) break;
+    Click(Stage("Vesk/Bottom/Next"));
+    Follow("Year");
+    fit.Check("Vesk");
+    game().StepUntil([&] { return !Stage("Vesk/Bottom/Cold").activeInHierarchy(); }, 10.0);
+  }
+  EXPECT_GE(opened.size(), 12u) << "the sweep reached too few function panels to mean much";
+  EXPECT_GT(fit.screenCount(), 40u);
+  EXPECT_EQ(fit.cutCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LifeTextFitTest, testing::ValuesIn(kShapes), ShapeName);
+
+}  // namespace
+}  // namespace flow_test
