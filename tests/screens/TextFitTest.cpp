@@ -12,6 +12,7 @@
 #include "config/ConfManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Screen.h"
 #include "flow/GameControl.h"
 #include "flow/StageManager.h"
@@ -45,10 +46,25 @@ void CloseFormsUnder(engine::GameObject& root, const tess::FormControl* keep = n
   }
 }
 
+// The story's lines are all out and its box has grown to hold its buttons.
 bool StoryButtonsOut() {
   const auto& flow = tess::StageManager::Instance()->FlowControl;
   engine::GameObject* row = flow->ListControl->GetChild(0);
-  return row != nullptr && row->activeInHierarchy();
+  const engine::GameObject* box = flow->ListControl->gameObject().parent();
+  return row != nullptr && row->activeInHierarchy() && box->transform().rect().height >= flow->DefaultHeight;
+}
+
+// A story shows every line at once, none scrolled away under its title, in a box on the screen.
+void ExpectStoryInSight(const std::string& screen) {
+  const auto& flow = tess::StageManager::Instance()->FlowControl;
+  const engine::GameObject& content = flow->ContentText->gameObject();
+  const float shown = content.parent()->transform().rect().height;
+  EXPECT_LE(content.transform().rect().height, shown + 0.5f)
+      << screen << ": the story scrolls its first lines out of sight: " << flow->ContentText->text();
+  const auto box = engine::ui::CanvasRenderer::ToScreen(flow->ListControl->gameObject().parent()->transform().worldRect());
+  const auto canvas = engine::ui::CanvasRenderer::ToScreen(engine::GameObject::Find("Canvas")->transform().worldRect());
+  EXPECT_TRUE(box.y >= canvas.y - 0.5f && box.y + box.h <= canvas.y + canvas.h + 0.5f)
+      << screen << ": the story's box runs off the screen";
 }
 
 class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface<Shape> {
@@ -94,6 +110,7 @@ class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface
       } else if (stage->FlowControl->IsShow()) {
         game().StepUntil(StoryButtonsOut, 30.0);
         fit.Check(screen + "/story");
+        ExpectStoryInSight(screen + "/story");
         if (!StoryButtonsOut()) return;
         Click(*stage->FlowControl->ListControl->GetChild(0));
       } else {
@@ -190,6 +207,49 @@ TEST_P(LifeTextFitTest, EveryScreenOfALifeShowsItsTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LifeTextFitTest, testing::ValuesIn(kShapes), ShapeName);
+
+class StartTextFitTest : public hub_test::HubFixture, public testing::WithParamInterface<Shape> {
+ protected:
+  void SetUp() override { engine::ui::Screen::SetSize(GetParam().width, GetParam().height); }
+
+  TextFitCheck fit{GetParam().width, GetParam().height};
+};
+
+TEST_P(StartTextFitTest, ThePrefaceTheOpeningStoryAndTheHubShowTheirTextsWhole) {
+  StartGame(0);
+  const std::string start = std::string(kPrefac) + "/StartButton";
+  ASSERT_TRUE(game().StepUntil([&] { return Visible(start); }, 30.0));
+  fit.Check("Preface");
+  Click(start);
+
+  // The opening story of the new life, every line in sight once its buttons are out.
+  const auto& flow = tess::StageManager::Instance()->FlowControl;
+  ASSERT_TRUE(game().StepUntil([&] { return flow->IsShow(); }, 5.0));
+  ASSERT_TRUE(game().StepUntil(StoryButtonsOut, 30.0));
+  game().StepFrames(2);
+  fit.Check("Story");
+  ExpectStoryInSight("Story");
+  Click(*flow->ListControl->GetChild(0));
+
+  // The hub, each panel its buttons open, and the birth choice.
+  ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(tess::GameView::Start, 0));
+  game().StepFrames(2);
+  fit.Check("Hub");
+  engine::GameObject& buttons = Object(std::string(kSpace) + "/Buttons");
+  for (std::size_t i = 0; i < buttons.childCount(); ++i) {
+    engine::GameObject& button = *buttons.GetChild(i);
+    if (!button.activeInHierarchy()) continue;
+    Click(button);
+    fit.Check("Hub/" + button.name());
+    CloseFormsUnder(Object(std::string(kStart) + "/ShowPanel"));
+  }
+  Click(std::string(kSpace) + "/StartButton");
+  ASSERT_TRUE(Visible(kBorn));
+  fit.Check("Born");
+  EXPECT_EQ(fit.cutCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StartTextFitTest, testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
 }  // namespace flow_test
