@@ -16,17 +16,23 @@ namespace flow_test {
 
 TextFitCheck::TextFitCheck(int width, int height) : width_(width), height_(height) {}
 
-void TextFitCheck::Check(const std::string& screen) {
+std::vector<std::string> TextFitCheck::Cuts() {
+  std::vector<std::string> out;
   const engine::GameObject* canvas = engine::GameObject::Find("Canvas");
-  ASSERT_NE(canvas, nullptr);
+  if (canvas == nullptr) return out;
   for (const auto* text : canvas->GetComponentsInChildren<engine::ui::Text>()) {
     if (!text->isActiveAndEnabled() || text->allowCut() || !text->wasCut()) continue;
-    const std::string path = text->gameObject().Path();
+    out.push_back(text->gameObject().Path() + ": \"" + text->text() + "\"");
+  }
+  return out;
+}
+
+void TextFitCheck::Check(const std::string& screen) {
+  for (const std::string& cut : Cuts()) {
     // One report for a text however many screens show it.
-    if (!reported_.insert(path + '\n' + text->text()).second) continue;
+    if (!reported_.insert(cut).second) continue;
     ++cuts_;
-    ADD_FAILURE() << width_ << "x" << height_ << ", " << screen << ": " << path << " is cut: \""
-                  << text->text() << "\"";
+    ADD_FAILURE() << width_ << "x" << height_ << ", " << screen << ": cut text at " << cut;
   }
   if (seen_.insert(screen).second) Keep(screen);
 }

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace flow_test {
 
@@ -14,6 +15,8 @@ class TextFitCheck {
   TextFitCheck(int width, int height);
 
   void Check(const std::string& screen);
+  // What Check would report now: "path: text" of each cut text in sight.
+  static std::vector<std::string> Cuts();
   int cutCount() const { return cuts_; }
   std::size_t screenCount() const { return seen_.size(); }
 

@@ -3,7 +3,11 @@
 // the birth choice) and a life (the main view, every function panel and what its presses open,
 // every popup and story on the way, the system menu and its panels).
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <set>
 #include <string>
@@ -54,6 +58,27 @@ bool StoryButtonsOut() {
   return row != nullptr && row->activeInHierarchy() && box->transform().rect().height >= flow->DefaultHeight;
 }
 
+// Rich enough that presses are paid and go on to what they open, and with the story's longest
+// lists: every figure met, every post held (ending in a civil one), every estate owned.
+void PrepareLongLists(tess::data::VeskData& vesk) {
+  auto& conf = tess::ConfManager::Instance();
+  auto& master = vesk.Master();
+  for (const auto& [id, figure] : conf.FigureItem1s) master.figures[id] = 20;
+  int civil = 0;
+  for (const auto& [id, post] : conf.CareerItem1s) {
+    if (id / 10000 == 4) {
+      civil = id;
+    } else {
+      master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), id);
+    }
+  }
+  master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), civil);
+  for (const auto& [id, estate] : conf.EstateItems) master.UpdEstate(id, 1);
+  master.UpdProp(static_cast<int>(tess::data::MasterPropType::Money), 50000);
+  master.UpdProp(static_cast<int>(tess::data::MasterPropType::Energy), 100);
+  master.Change();
+}
+
 // A story shows every line at once, none scrolled away under its title, in a box on the screen.
 void ExpectStoryInSight(const std::string& screen) {
   const auto& flow = tess::StageManager::Instance()->FlowControl;
@@ -74,26 +99,7 @@ class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface
     ScreenFixture::SetUp();
   }
 
-  // Rich enough that presses are paid and go on to what they open, and with the story's longest
-  // lists: every figure met, every post held (ending in a civil one), every estate owned.
-  void PrepareLife(tess::data::VeskData& vesk) override {
-    auto& conf = tess::ConfManager::Instance();
-    auto& master = vesk.Master();
-    for (const auto& [id, figure] : conf.FigureItem1s) master.figures[id] = 20;
-    int civil = 0;
-    for (const auto& [id, post] : conf.CareerItem1s) {
-      if (id / 10000 == 4) {
-        civil = id;
-      } else {
-        master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), id);
-      }
-    }
-    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), civil);
-    for (const auto& [id, estate] : conf.EstateItems) master.UpdEstate(id, 1);
-    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Money), 50000);
-    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Energy), 100);
-    master.Change();
-  }
+  void PrepareLife(tess::data::VeskData& vesk) override { PrepareLongLists(vesk); }
 
   bool Dead() { return Vesk().Master().Death(); }
 
@@ -250,6 +256,50 @@ TEST_P(StartTextFitTest, ThePrefaceTheOpeningStoryAndTheHubShowTheirTextsWhole) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StartTextFitTest, testing::ValuesIn(kShapes), ShapeName);
+
+}  // namespace
+}  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+// The shipped texts with every figure's description far longer than a row holds.
+std::string LongFigureDescriptions(const std::string& text) {
+  std::ifstream in(std::string(TESS_ASSET_DIR) + "/Config/lang_info.json");
+  std::stringstream out;
+  for (std::string line; std::getline(in, line);) {
+    const bool figure = line.find("\"key\": \"FigureItem_") != std::string::npos &&
+                        line.find("_Desc\"") != std::string::npos;
+    if (figure) {
+      const std::string key = line.substr(line.find("FigureItem_"), line.find("_Desc\"") + 5 - line.find("FigureItem_"));
+      line = "{\"key\": \"" + key + "\", \"schinese\": \"" + text + "\", \"tchinese\": \"" + text + "\"},";
+    }
+    out << line << "\n";
+  }
+  return out.str();
+}
+
+class LongDescriptionTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    UseAssets(Overlay({{"Config/lang_info.json", LongFigureDescriptions(kLong)}}, {"Config/lang_info.json"}));
+    ScreenFixture::SetUp();
+  }
+  void PrepareLife(tess::data::VeskData& vesk) override { PrepareLongLists(vesk); }
+
+  static constexpr const char* kLong =
+      "少年时随父行商走遍南北，中年弃商从文，晚年隐居山中著书立说，门生故旧遍布朝野，"
+      "一言可定一州之事，却始终不肯出仕，只说天下事自有天下人去管。";
+};
+
+TEST_F(LongDescriptionTest, ADescriptionLongerThanItsRowIsReportedWithItsPath) {
+  Click(Stage("Vesk/Funcs/Func8"));
+  ASSERT_TRUE(Stage("ShowPanel/Figure").activeInHierarchy());
+  game().StepFrames(2);
+  EXPECT_THAT(TextFitCheck::Cuts(),
+              testing::Contains(testing::AllOf(testing::HasSubstr("/Figure/Box/"), testing::HasSubstr("/MainItem/Desc: "),
+                                               testing::HasSubstr(kLong))));
+}
 
 }  // namespace
 }  // namespace flow_test
