@@ -79,17 +79,17 @@ void PrepareLongLists(tess::data::VeskData& vesk) {
   master.Change();
 }
 
-// A story shows every line at once, none scrolled away under its title, in a box on the screen.
-void ExpectStoryInSight(const std::string& screen) {
-  const auto& flow = tess::StageManager::Instance()->FlowControl;
-  const engine::GameObject& content = flow->ContentText->gameObject();
+// A popup or a story shows all its text at once, none scrolled away under its title, in a box
+// on the screen.
+void ExpectWholeInSight(const tess::DialogControl& dialog, const std::string& screen) {
+  const engine::GameObject& content = dialog.ContentText->gameObject();
   const float shown = content.parent()->transform().rect().height;
   EXPECT_LE(content.transform().rect().height, shown + 0.5f)
-      << screen << ": the story scrolls its first lines out of sight: " << flow->ContentText->text();
-  const auto box = engine::ui::CanvasRenderer::ToScreen(flow->ListControl->gameObject().parent()->transform().worldRect());
+      << screen << ": the text scrolls lines out of sight: " << dialog.ContentText->text();
+  const auto box = engine::ui::CanvasRenderer::ToScreen(dialog.ListControl->gameObject().parent()->transform().worldRect());
   const auto canvas = engine::ui::CanvasRenderer::ToScreen(engine::GameObject::Find("Canvas")->transform().worldRect());
   EXPECT_TRUE(box.y >= canvas.y - 0.5f && box.y + box.h <= canvas.y + canvas.h + 0.5f)
-      << screen << ": the story's box runs off the screen";
+      << screen << ": the box runs off the screen";
 }
 
 class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface<Shape> {
@@ -103,6 +103,18 @@ class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface
 
   bool Dead() { return Vesk().Master().Death(); }
 
+  // The second half of the sweep as the ruler holding a military post: the other office, the
+  // palace, and the ruler's view of the forces.
+  void BecomeRuler() {
+    auto& master = Vesk().Master();
+    int military = 0;
+    for (const auto& [id, post] : tess::ConfManager::Instance().CareerItem1s) {
+      if (id / 10000 == 5) military = id;
+    }
+    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), military);
+    master.UpdProp(static_cast<int>(tess::data::MasterPropType::Sign), 503);
+  }
+
   // Checks what a press brought up, then answers it with its first button and checks what the
   // answer brings in turn (an event, its story), a few steps deep.
   void Follow(const std::string& screen) {
@@ -112,11 +124,12 @@ class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface
       game().StepFrames(3);
       if (stage->PopupControl->IsShow() && stage->PopupControl->ButtonCount() > 0) {
         fit.Check(screen + "/popup");
+        ExpectWholeInSight(*stage->PopupControl, screen + "/popup");
         ClickPopupButton(0);
       } else if (stage->FlowControl->IsShow()) {
         game().StepUntil(StoryButtonsOut, 30.0);
         fit.Check(screen + "/story");
-        ExpectStoryInSight(screen + "/story");
+        ExpectWholeInSight(*stage->FlowControl, screen + "/story");
         if (!StoryButtonsOut()) return;
         Click(*stage->FlowControl->ListControl->GetChild(0));
       } else {
@@ -177,7 +190,7 @@ class LifeTextFitTest : public ScreenFixture, public testing::WithParamInterface
   }
 
   TextFitCheck fit{GetParam().width, GetParam().height};
-  static constexpr int kYears = 25, kEvery = 4;
+  static constexpr int kYears = 24, kEvery = 4;
 };
 
 TEST_P(LifeTextFitTest, EveryScreenOfALifeShowsItsTextsWhole) {
@@ -187,6 +200,7 @@ TEST_P(LifeTextFitTest, EveryScreenOfALifeShowsItsTextsWhole) {
   // Lists fill as the life goes on (posts held, figures met, estates bought): each panel is swept
   // when it first appears and again every few years.
   for (int year = 0; year < kYears && !Dead(); ++year) {
+    if (year == kYears / 2) BecomeRuler();
     for (int id = 1; id <= 15 && !Dead(); ++id) {
       engine::GameObject& func = Stage("Vesk/Funcs/Func" + std::to_string(id));
       if (!func.activeInHierarchy()) continue;
@@ -207,7 +221,7 @@ TEST_P(LifeTextFitTest, EveryScreenOfALifeShowsItsTextsWhole) {
     fit.Check("Vesk");
     game().StepUntil([&] { return !Stage("Vesk/Bottom/Cold").activeInHierarchy(); }, 10.0);
   }
-  EXPECT_GE(opened.size(), 12u) << "the sweep reached too few function panels to mean much";
+  EXPECT_EQ(opened.size(), 15u) << "the sweep missed a function panel";
   EXPECT_GT(fit.screenCount(), 40u);
   EXPECT_EQ(fit.cutCount(), 0);
 }
@@ -234,7 +248,7 @@ TEST_P(StartTextFitTest, ThePrefaceTheOpeningStoryAndTheHubShowTheirTextsWhole) 
   ASSERT_TRUE(game().StepUntil(StoryButtonsOut, 30.0));
   game().StepFrames(2);
   fit.Check("Story");
-  ExpectStoryInSight("Story");
+  ExpectWholeInSight(*flow, "Story");
   Click(*flow->ListControl->GetChild(0));
 
   // The hub, each panel its buttons open, and the birth choice.
