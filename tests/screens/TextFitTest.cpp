@@ -50,12 +50,14 @@ void CloseFormsUnder(engine::GameObject& root, const tess::FormControl* keep = n
   }
 }
 
-// The story's lines are all out and its box has grown to hold its buttons.
+// The story's lines are all out and its box has grown to take in its buttons.
 bool StoryButtonsOut() {
   const auto& flow = tess::StageManager::Instance()->FlowControl;
   engine::GameObject* row = flow->ListControl->GetChild(0);
   const engine::GameObject* box = flow->ListControl->gameObject().parent();
-  return row != nullptr && row->activeInHierarchy() && box->transform().rect().height >= flow->DefaultHeight;
+  if (row == nullptr || !row->activeInHierarchy()) return false;
+  const engine::Rect r = row->transform().worldRect(), b = box->transform().worldRect();
+  return r.y >= b.y - 0.5f;  // the row lies inside the box, not below its bottom edge
 }
 
 // Rich enough that presses are paid and go on to what they open, and with the story's longest
