@@ -212,8 +212,11 @@ TEST_P(LifeTextFitTest, EveryScreenOfALifeShowsItsTextsWhole) {
         SweepSystem(menu);
         continue;
       }
+      // The panels the button opened; the stage's popup and story are answered where they open.
+      const auto* stage = tess::StageManager::Instance();
       for (auto* form : Stage("ShowPanel").GetComponentsInChildren<tess::FormControl>()) {
-        if (form->IsShow() && form->gameObject().parent() == &Stage("ShowPanel")) SweepPanel(form->gameObject());
+        const bool dialog = form == stage->PopupControl.Get() || form == stage->FlowControl.Get();
+        if (form->IsShow() && !dialog && form->gameObject().parent() == &Stage("ShowPanel")) SweepPanel(form->gameObject());
       }
       if (!Dead()) CloseFormsUnder(Stage("ShowPanel"));
     }
