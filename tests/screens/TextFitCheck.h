@@ -15,12 +15,12 @@ class TextFitCheck {
   TextFitCheck(int width, int height);
 
   void Check(const std::string& screen);
-  // What Check would report now: "path: text" of each cut text in sight.
-  static std::vector<std::string> Cuts();
   int cutCount() const { return cuts_; }
   std::size_t screenCount() const { return seen_.size(); }
 
  private:
+  // "path: text" of each cut text in sight.
+  static std::vector<std::string> Cuts();
   void Keep(const std::string& screen) const;
 
   int width_, height_;

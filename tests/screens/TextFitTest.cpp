@@ -4,6 +4,7 @@
 // every popup and story on the way, the system menu and its panels).
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -311,13 +312,23 @@ class LongDescriptionTest : public ScreenFixture {
       "一言可定一州之事，却始终不肯出仕，只说天下事自有天下人去管。";
 };
 
-TEST_F(LongDescriptionTest, ADescriptionLongerThanItsRowIsReportedWithItsPath) {
+TEST_F(LongDescriptionTest, ADescriptionLongerThanItsRowFailsTheCheckWithItsScreenPathAndText) {
   Click(Stage("Vesk/Funcs/Func8"));
   ASSERT_TRUE(Stage("ShowPanel/Figure").activeInHierarchy());
   game().StepFrames(2);
-  EXPECT_THAT(TextFitCheck::Cuts(),
-              testing::Contains(testing::AllOf(testing::HasSubstr("/Figure/Box/"), testing::HasSubstr("/MainItem/Desc: "),
-                                               testing::HasSubstr(kLong))));
+  TextFitCheck fit(720, 1280);
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter catcher(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    fit.Check("Figure");
+  }
+  ASSERT_GT(failures.size(), 0);
+  EXPECT_GT(fit.cutCount(), 0);
+  EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
+  EXPECT_THAT(failures.GetTestPartResult(0).message(),
+              testing::AllOf(testing::HasSubstr("720x1280, Figure: "), testing::HasSubstr("/Figure/Box/"),
+                             testing::HasSubstr("/MainItem/Desc: "), testing::HasSubstr(kLong)));
 }
 
 }  // namespace
