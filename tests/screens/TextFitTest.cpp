@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
-
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,7 @@ std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-// Every shown panel under root, the one given left open.
+// Closes every shown panel under root but keep.
 void CloseFormsUnder(engine::GameObject& root, const tess::FormControl* keep = nullptr) {
   for (auto* form : root.GetComponentsInChildren<tess::FormControl>()) {
     if (form != keep && form->IsShow()) form->Close();
