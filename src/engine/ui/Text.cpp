@@ -51,6 +51,11 @@ void Text::SetSupportRichText(bool rich) {
   SetAllDirty();
 }
 
+void Text::SetMaxLines(int lines) {
+  max_lines_ = std::max(0, lines);
+  SetAllDirty();
+}
+
 TextStyle Text::Style() const {
   TextStyle s;
   s.size = font_size_;
@@ -63,6 +68,7 @@ TextStyle Text::Style() const {
   s.truncate = truncate_;
   s.line_spacing = line_spacing_;
   s.rich = rich_;
+  s.max_lines = max_lines_;
   return s;
 }
 
@@ -70,6 +76,11 @@ float Text::preferredWidth() const { return TextLayout::PreferredWidth(text_, St
 
 float Text::preferredHeight() const {
   return TextLayout::PreferredHeight(text_, Style(), transform().rect().width);
+}
+
+bool Text::wasCut() const {
+  const Rect r = transform().rect();
+  return TextLayout::Cut(text_, Style(), r.width, r.height);
 }
 
 LayoutSizes Text::CalculateLayout(int axis) {
@@ -115,6 +126,8 @@ void Text::Fields(FieldList<Text>& f) {
   f.Add("truncate", &Text::truncate_);
   f.Add("lineSpacing", &Text::line_spacing_);
   f.Add("supportRichText", &Text::rich_);
+  f.Add("maxLines", &Text::max_lines_);
+  f.Add("allowCut", &Text::allow_cut_);
 }
 
 }  // namespace engine::ui
