@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/Log.h"
@@ -111,7 +112,8 @@ bool Window::IsOpen() const { return impl_->drawer != nullptr; }
 bool Window::WaitEvents(std::vector<ui::PointerEvent>& out, double seconds) {
   bool open = true;
   SDL_Event e;
-  const int wait_ms = static_cast<int>(std::max(0.0, seconds) * 1000);
+  // Rounded up: a wait cut to 0 ms would spin on the event queue for the rest of the step.
+  const int wait_ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
   bool have = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) != 0 : SDL_PollEvent(&e) != 0;
   int mx = 0, my = 0;
   for (; have; have = SDL_PollEvent(&e) != 0) {
