@@ -3,10 +3,11 @@
 // engine steps and the frames built per second and the CPU used, at the preface, the hub and the
 // in-life view with no popup open (all still), and while a story types itself out.
 //
-//   frame_cost [seconds=5] [--every-step]
+//   frame_cost [seconds=5] [--every-step] [--fps N]
 //
 // --every-step draws after every step, changed or not, as the loop did before it learnt to wait
-// for a change. Each screen runs in a child process with a fresh install, so none inherits
+// for a change; --fps sets the target frame rate instead of the one the scene sets. A second of
+// the loop runs before the measured time, so the first frame of a still screen is not counted. Each screen runs in a child process with a fresh install, so none inherits
 // another's state.
 
 #include <spawn.h>
@@ -137,19 +138,26 @@ bool Prepare(std::string_view screen) {
   return true;
 }
 
-int RunChild(std::string_view screen, double seconds, bool everyStep) {
+int RunChild(std::string_view screen, double seconds, bool everyStep, int fps) {
   engine::Log::SetQuiet(true);
   auto& engine = engine::Engine::Instance();
   if (!Prepare(screen)) {
     std::fprintf(stderr, "%s: the game did not reach the screen\n", std::string(screen).c_str());
     return 1;
   }
+  if (fps > 0) engine::ui::Screen::SetTargetFrameRate(fps);
   OffscreenOutput output;
+  const auto runFor = [&](engine::ui::FrameLoop& loop, double wall) {
+    loop.drawEveryStep = everyStep;
+    const auto start = std::chrono::steady_clock::now();
+    loop.Run(output, [&] { return std::chrono::steady_clock::now() - start >= std::chrono::duration<double>(wall); });
+  };
+  engine::ui::FrameLoop warmUp;
+  runFor(warmUp, 1);
   engine::ui::FrameLoop loop;
-  loop.drawEveryStep = everyStep;
   const auto start = std::chrono::steady_clock::now();
   const double cpu = CpuSeconds();
-  loop.Run(output, [&] { return std::chrono::steady_clock::now() - start >= std::chrono::duration<double>(seconds); });
+  runFor(loop, seconds);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double used = CpuSeconds() - cpu;
   std::printf("%-8s  target %3d fps  steps %6.1f/s  frames built %6.1f/s  cpu %5.1f %% of a core\n",
@@ -161,7 +169,7 @@ int RunChild(std::string_view screen, double seconds, bool everyStep) {
   return 0;
 }
 
-bool Spawn(const char* self, std::string_view screen, double seconds, bool everyStep) {
+bool Spawn(const char* self, std::string_view screen, double seconds, bool everyStep, int fps) {
   const auto data = std::filesystem::temp_directory_path() /
                     ("tess-frame-cost-" + std::to_string(::getpid()) + "-" + std::string(screen));
   std::filesystem::remove_all(data);
@@ -169,8 +177,8 @@ bool Spawn(const char* self, std::string_view screen, double seconds, bool every
   setenv("TESS_DATA_DIR", data.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::vector<std::string> args{self, "--child", std::string(screen), std::to_string(seconds)};
-  if (everyStep) args.emplace_back("--every-step");
+  std::vector<std::string> args{self, "--child", std::string(screen), std::to_string(seconds),
+                                std::to_string(fps), everyStep ? "--every-step" : ""};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -186,27 +194,30 @@ bool Spawn(const char* self, std::string_view screen, double seconds, bool every
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (args.size() >= 3 && args[0] == "--child") {
-    return RunChild(args[1], std::atof(std::string(args[2]).c_str()),
-                    args.size() > 3 && args[3] == "--every-step");
+  if (args.size() == 5 && args[0] == "--child") {
+    return RunChild(args[1], std::atof(std::string(args[2]).c_str()), args[4] == "--every-step",
+                    std::atoi(std::string(args[3]).c_str()));
   }
   double seconds = 5;
   bool everyStep = false;
-  for (const auto arg : args) {
-    if (arg == "--every-step") {
+  int fps = 0;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--every-step") {
       everyStep = true;
+    } else if (args[i] == "--fps" && i + 1 < args.size()) {
+      fps = std::atoi(std::string(args[++i]).c_str());
     } else {
-      seconds = std::atof(std::string(arg).c_str());
+      seconds = std::atof(std::string(args[i]).c_str());
     }
   }
-  if (seconds <= 0) {
-    std::fprintf(stderr, "usage: frame_cost [seconds=5] [--every-step]\n");
+  if (seconds <= 0 || fps < 0) {
+    std::fprintf(stderr, "usage: frame_cost [seconds=5] [--every-step] [--fps N]\n");
     return 2;
   }
   std::printf("%.0f s of wall-clock time per screen, %s\n", seconds,
               everyStep ? "a frame after every step" : "a frame only when the picture changed");
   std::fflush(stdout);
   bool ok = true;
-  for (const char* screen : kScreens) ok = Spawn(argv[0], screen, seconds, everyStep) && ok;
+  for (const char* screen : kScreens) ok = Spawn(argv[0], screen, seconds, everyStep, fps) && ok;
   return ok ? 0 : 1;
 }
