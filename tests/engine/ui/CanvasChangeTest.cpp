@@ -115,9 +115,10 @@ class CanvasChangeTest : public HubFixture {
   void Watch(double seconds, const std::function<bool()>& done = {}) {
     for (double t = 0; t < seconds && !(done && done()); t += TestEngine::kFrame) {
       game().Step();
+      const bool marked = Engine().TakeCanvasChanged();
       DrawList now;
       engine::ui::CanvasRenderer::Build(now);
-      if (!Engine().TakeCanvasChanged()) {
+      if (!marked) {
         ASSERT_TRUE(now == drawn_) << "a change went unmarked at game time " << engine::Time::time();
         ++unmarked_;
       }
@@ -227,10 +228,15 @@ TEST_F(CanvasChangeTest, EachKindOfChangeDrawsAFrameAndTheSameValueAgainDrawsNon
 
   // Something that moves over time draws at every step until it rests.
   engine::ui::Tweens::MoveY(next, at.y + 100, 0.5f);
-  EXPECT_EQ(FramesDrawn(5), 5) << "a tween";
+  int drawn = 0;
+  for (int i = 0; i < 5; ++i) {
+    game().Step();
+    drawn += FramesDrawn(1);
+  }
+  EXPECT_EQ(drawn, 5) << "a tween";
   ASSERT_TRUE(Settle());
   tess::UIManager::Instance()->ShowTextWrite("春风又绿江南岸，明月何时照我还。", {});
-  int drawn = 0;
+  drawn = 0;
   for (int i = 0; i < 10; ++i) {
     game().Step(0.1);  // one character every WriteInter
     drawn += FramesDrawn(1);
