@@ -17,36 +17,43 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFontSize(int size) {
+  if (font_size_ == std::max(1, size)) return;
   font_size_ = std::max(1, size);
   SetAllDirty();
 }
 
 void Text::SetBold(bool bold) {
+  if (bold_ == bold) return;
   bold_ = bold;
   SetAllDirty();
 }
 
 void Text::SetAlignment(Anchor anchor) {
+  if (alignment_ == anchor) return;
   alignment_ = anchor;
   SetVerticesDirty();
 }
 
 void Text::SetWrap(bool wrap) {
+  if (wrap_ == wrap) return;
   wrap_ = wrap;
   SetAllDirty();
 }
 
 void Text::SetTruncate(bool truncate) {
+  if (truncate_ == truncate) return;
   truncate_ = truncate;
   SetVerticesDirty();
 }
 
 void Text::SetLineSpacing(float spacing) {
+  if (line_spacing_ == spacing) return;
   line_spacing_ = spacing;
   SetAllDirty();
 }
 
 void Text::SetSupportRichText(bool rich) {
+  if (rich_ == rich) return;
   rich_ = rich;
   SetAllDirty();
 }
