@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "config/ConfManager.h"
+#include "config/LanguageTool.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -164,6 +165,14 @@ void PrintScores(const char* who, const SoakReport& r) {
   std::printf(" | at 40: %d alive, %d married, %d of them with a child (%.1f%%)", r.at_forty,
               r.married, r.with_child, Share(r.with_child, r.married));
   std::printf(" | %lld popups without a way out\n", static_cast<long long>(r.stuck));
+  std::printf("           remarks:");
+  const auto& cm = ConfManager::Instance();
+  for (const auto& [id, lives] : r.remarks) {
+    const auto row = cm.RemarkItem1s.find(id);
+    std::printf(" %s %.0f%%", row != cm.RemarkItem1s.end() ? tess::LanguageTool::Get(row->second->name).c_str() : "?",
+                Share(lives, static_cast<int64_t>(r.scores.size())));
+  }
+  std::printf("\n");
 }
 
 struct Run {

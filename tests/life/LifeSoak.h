@@ -60,6 +60,7 @@ struct SoakReport {
   int married = 0;      // ... of them married by then
   int with_child = 0;   // ... of those with a child by then
   int64_t stuck = 0;    // popups the player could not close
+  tsl::ordered_map<int, int> remarks;  // remark id -> lives that earned it
 
   void AddAge(int age) {
     const auto band = static_cast<std::size_t>(age < 0 ? 0 : age / 10);
@@ -219,6 +220,7 @@ class LifeSoak {
     const auto result = v.BuildResult();
     report.scores.push_back(result->score);
     for (const auto& [kind, points] : result->scores) report.kind_points[kind] += points;
+    for (const int id : result->remarks) ++report.remarks[id];
     if (player_) report.stuck += std::exchange(player_->stuck, 0);
     auto& reached = report.reached;
     for (const auto& [id, times] : v.Record().events) reached["event"].insert(id);

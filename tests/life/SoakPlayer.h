@@ -50,11 +50,13 @@ class SoakPlayer {
     Drain();
     if (style_ == Style::Careful && !Alive()) return;
     if (style_ == Style::Careful) {
-      Study();
-      Work();
-      Tasks();
       Marry();
       Love();
+      Study();
+      Exam();
+      Work();
+      Tasks();
+      Invest();
       Drain();
     }
   }
@@ -166,14 +168,36 @@ class SoakPlayer {
     Vesk().DoGain(key, CommonTool::Random(low, value.size() > 1 ? value[1] : low));
   }
 
+  // A careful player keeps to one path: the books most years, and a little of the tongue.
   void Study() {
-    for (const auto& [id, row] : ConfManager::Instance().StudyItems) {
-      if (!Alive() || !Pay(row->outside_cost)) continue;
-      Practise(EventKind::Study, id, row->thing_rate, row->gain_key, row->gain_value);
+    const auto& items = ConfManager::Instance().StudyItems;
+    for (const int id : {kBooks, kBooks, kBooks, kTongue}) {
+      const auto row = items.find(id);
+      if (!Alive() || row == items.end() || !Pay(row->second->outside_cost)) continue;
+      const auto& st = *row->second;
+      Practise(EventKind::Study, id, st.thing_rate, st.gain_key, st.gain_value);
       Vesk().Master().AddStudy(id);
       Vesk().Save();
       Drain();
     }
+  }
+
+  // The civil exam, once the odds are worth the journey: the activity's pool of that outcome.
+  void Exam() {
+    const auto& cm = ConfManager::Instance();
+    const auto exam = cm.ActvtyItems.find(kExam);
+    const auto prop = cm.MasterProps.find(static_cast<int>(MasterPropType::Study2));
+    if (exam == cm.ActvtyItems.end() || prop == cm.MasterProps.end()) return;
+    const auto& a = *exam->second;
+    if (!Alive() || !Vesk().CheckLmt(a.appear_lmt) || !Vesk().CheckLmt(a.handle_lmt)) return;
+    const int64_t half = prop->second->max_value / 2;
+    const int64_t study = Vesk().Master().GetProp(MasterPropType::Study2);
+    const int rate = half <= 0 ? 0 : static_cast<int>(std::max<int64_t>(0, study - half) * 100 / half);
+    if (rate <= 0 || !Pay(a.cost)) return;
+    const int branch = CommonTool::Random(0, 100) < rate ? (rate - 1) / 25 + 1 : 0;
+    Vesk().RandEvent(EventKind::Actvty, kExam * 10 + branch);
+    Vesk().Save();
+    Drain();
   }
 
   void Work() {
@@ -238,13 +262,49 @@ class SoakPlayer {
     const auto& oprts = ConfManager::Instance().CostarOprts;
     const auto op = oprts.find(static_cast<int>(CostarOprtType::恩爱));
     if (op == oprts.end() || !Vesk().CheckLmt(op->second->appear_lmt1)) return;
-    for (const auto& [id, m] : Vesk().Family().costars) {
-      if (m->Death() || !m->CheckLmt(op->second->appear_lmt2) || !Pay(op->second->cost)) continue;
-      m->DoLove(*op->second);
+    for (const auto& [id, m] : Vesk().Family().costars)
+      for (int times = 0; times < 3 && m->baby <= 0; ++times) {
+        if (m->Death() || !m->CheckLmt(op->second->appear_lmt2) || !Pay(op->second->cost)) break;
+        m->DoLove(*op->second);
+        Vesk().Save();
+      }
+  }
+
+  // Money beyond what a wedding costs goes into estates: new ones first, then better ones.
+  static void Invest() {
+    const auto& cm = ConfManager::Instance();
+    auto& master = Vesk().Master();
+    const bool ruler = master.IsLeader();
+    const auto spare = [&](const CostMap& cost) {
+      CostMap kept = cost;
+      kept[static_cast<int>(MasterPropType::Money)] += kReserve;
+      std::string error;
+      return Vesk().CanCost(kept, error) && Pay(cost);
+    };
+    for (const auto& [id, row] : cm.EstateItems) {
+      if (master.estates.contains(id) || !Vesk().CheckLmt(row->appear_lmt) ||
+          !spare(ruler ? row->mbuild_cost : row->cbuild_cost))
+        continue;
+      master.UpdEstate(id, row->init_level);
+      Vesk().Save();
+    }
+    const std::vector<std::pair<int, int>> owned(master.estates.begin(), master.estates.end());
+    for (const auto& [id, level] : owned) {
+      const auto levels = cm.EstateLevels.find(id);
+      if (levels == cm.EstateLevels.end()) continue;
+      const auto row = levels->second.find(level);
+      if (row == levels->second.end() || row->second->up_next <= 0 ||
+          !spare(ruler ? row->second->mup_cost : row->second->cup_cost))
+        continue;
+      master.UpdEstate(id, row->second->up_next);
       Vesk().Save();
     }
   }
 
+  static constexpr int kReserve = 600;   // kept back for a wedding and the year's costs
+  static constexpr int kBooks = 2;       // the study of 学识
+  static constexpr int kTongue = 1;      // the study of 口才
+  static constexpr int kExam = 1;        // the civil exam among the activities
   static constexpr int kFindBeauty = 6;  // the activity that finds a companion
   static constexpr int kTakeWife = 3;    // the figure operation that marries her
 
