@@ -171,15 +171,19 @@ class SoakPlayer {
   // A careful player keeps to one path: the books most years, and a little of the tongue.
   void Study() {
     const auto& items = ConfManager::Instance().StudyItems;
-    for (const int id : {kBooks, kBooks, kBooks, kTongue}) {
-      const auto row = items.find(id);
-      if (!Alive() || row == items.end() || !Pay(row->second->outside_cost)) continue;
-      const auto& st = *row->second;
-      Practise(EventKind::Study, id, st.thing_rate, st.gain_key, st.gain_value);
-      Vesk().Master().AddStudy(id);
-      Vesk().Save();
-      Drain();
-    }
+    for (const int id : {kBooks, kBooks, kBooks, kTongue})
+      if (const auto row = items.find(id); row != items.end())
+        Practised(EventKind::Study, id, *row->second, row->second->outside_cost, &MasterData::AddStudy);
+  }
+
+  // Pays for a study or a work, takes its gain or its event, and answers what that raised.
+  template <typename Row>
+  void Practised(EventKind kind, int id, const Row& row, const CostMap& cost, void (MasterData::*done)(int)) {
+    if (!Alive() || !Pay(cost)) return;
+    Practise(kind, id, row.thing_rate, row.gain_key, row.gain_value);
+    (Vesk().Master().*done)(id);
+    Vesk().Save();
+    Drain();
   }
 
   // The civil exam, once the odds are worth the journey: the activity's pool of that outcome.
@@ -203,15 +207,9 @@ class SoakPlayer {
   void Work() {
     const auto& works = ConfManager::Instance().WorkItems;
     const std::vector<int> ids(Vesk().Master().workhs.begin(), Vesk().Master().workhs.end());
-    for (const int id : ids) {
-      const auto row = works.find(id);
-      if (!Alive() || row == works.end() || !Pay(row->second->cost)) continue;
-      const auto& w = *row->second;
-      Practise(EventKind::Work, id, w.thing_rate, w.gain_key, w.gain_value);
-      Vesk().Master().AddWork(id);
-      Vesk().Save();
-      Drain();
-    }
+    for (const int id : ids)
+      if (const auto row = works.find(id); row != works.end())
+        Practised(EventKind::Work, id, *row->second, row->second->cost, &MasterData::AddWork);
   }
 
   static void Tasks() {
