@@ -44,7 +44,11 @@ class SoakPlayer {
     if (name == "EventAppear" || name == "PostUpgrade") pending_.emplace_back(name, args);
   }
 
-  void Forget() { pending_.clear(); }
+  // A new life: nothing heard yet, and a careful player takes the next path of study.
+  void Forget() {
+    pending_.clear();
+    path_ = path_ % kPaths + 1;
+  }
 
   void Answer() {
     Drain();
@@ -168,10 +172,10 @@ class SoakPlayer {
     Vesk().DoGain(key, CommonTool::Random(low, value.size() > 1 ? value[1] : low));
   }
 
-  // A careful player keeps to one path: the books most years, and a little of the tongue.
+  // A careful player keeps to one path of study, and a little of the tongue besides.
   void Study() {
     const auto& items = ConfManager::Instance().StudyItems;
-    for (const int id : {kBooks, kBooks, kBooks, kTongue})
+    for (const int id : {path_, path_, path_, kTongue})
       if (const auto row = items.find(id); row != items.end())
         Practised(EventKind::Study, id, *row->second, row->second->outside_cost, &MasterData::AddStudy);
   }
@@ -186,20 +190,24 @@ class SoakPlayer {
     Drain();
   }
 
-  // The civil exam, once the odds are worth the journey: the activity's pool of that outcome.
+  // The exam of the path (the books or arms), once the odds are worth the journey: the
+  // activity's pool of that outcome.
   void Exam() {
+    const int exam = path_ == kBooks ? kCivilExam : path_ == kArms ? kArmsExam : 0;
     const auto& cm = ConfManager::Instance();
-    const auto exam = cm.ActvtyItems.find(kExam);
-    const auto prop = cm.MasterProps.find(static_cast<int>(MasterPropType::Study2));
-    if (exam == cm.ActvtyItems.end() || prop == cm.MasterProps.end()) return;
-    const auto& a = *exam->second;
+    const auto item = cm.ActvtyItems.find(exam);
+    const auto study = cm.StudyItems.find(path_);
+    if (item == cm.ActvtyItems.end() || study == cm.StudyItems.end()) return;
+    const auto prop = cm.MasterProps.find(study->second->gain_key);
+    if (prop == cm.MasterProps.end()) return;
+    const auto& a = *item->second;
     if (!Alive() || !Vesk().CheckLmt(a.appear_lmt) || !Vesk().CheckLmt(a.handle_lmt)) return;
     const int64_t half = prop->second->max_value / 2;
-    const int64_t study = Vesk().Master().GetProp(MasterPropType::Study2);
-    const int rate = half <= 0 ? 0 : static_cast<int>(std::max<int64_t>(0, study - half) * 100 / half);
+    const int64_t have = Vesk().Master().GetProp(study->second->gain_key);
+    const int rate = half <= 0 ? 0 : static_cast<int>(std::max<int64_t>(0, have - half) * 100 / half);
     if (rate <= 0 || !Pay(a.cost)) return;
     const int branch = CommonTool::Random(0, 100) < rate ? (rate - 1) / 25 + 1 : 0;
-    Vesk().RandEvent(EventKind::Actvty, kExam * 10 + branch);
+    Vesk().RandEvent(EventKind::Actvty, exam * 10 + branch);
     Vesk().Save();
     Drain();
   }
@@ -300,13 +308,17 @@ class SoakPlayer {
   }
 
   static constexpr int kReserve = 600;   // kept back for a wedding and the year's costs
-  static constexpr int kBooks = 2;       // the study of 学识
+  static constexpr int kPaths = 8;       // the studies, 1 to 8
   static constexpr int kTongue = 1;      // the study of 口才
-  static constexpr int kExam = 1;        // the civil exam among the activities
+  static constexpr int kBooks = 2;       // the study of 学识, whose exam is the civil one
+  static constexpr int kArms = 3;        // the study of 武艺, whose exam is the military one
+  static constexpr int kCivilExam = 1;   // the exams among the activities
+  static constexpr int kArmsExam = 2;
   static constexpr int kFindBeauty = 6;  // the activity that finds a companion
   static constexpr int kTakeWife = 3;    // the figure operation that marries her
 
   Style style_;
+  int path_ = 0;
   std::deque<std::pair<std::string, EventArgs>> pending_;
 };
 
