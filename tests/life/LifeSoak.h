@@ -94,6 +94,7 @@ class LifeSoak {
     const std::string life = "seed " + std::to_string(seed) + " birth " + std::to_string(born);
     uint64_t digest = 1469598103934665603ULL;
     std::vector<int> mains;
+    life_events_.clear();
     if (player_) player_->Forget();
     Subscribe();
     try {
@@ -190,9 +191,11 @@ class LifeSoak {
     event_sub_ = v.OnEventNotify.Add([this](const std::string& name, const EventArgs& args) {
       year_events_.insert(name);
       if (player_) player_->Heard(name, args);
-      if (!in_turn_ || year_main_ > 0 || name != "EventAppear") return;
+      if (name != "EventAppear") return;
       const auto conf = std::any_cast<std::shared_ptr<const EventItem>>(args.at("conf"));
-      if (conf && conf->id / 1000000 == 1) year_main_ = conf->id;
+      if (!conf) return;
+      life_events_.insert(conf->id);  // follow-ups too, which the chronicle does not count
+      if (in_turn_ && year_main_ == 0 && conf->id / 1000000 == 1) year_main_ = conf->id;
     });
     note_sub_ = v.OnNoteNotify.Add([this](const std::string& note) {
       ++year_notes_;
@@ -223,7 +226,7 @@ class LifeSoak {
     for (const int id : result->remarks) ++report.remarks[id];
     if (player_) report.stuck += std::exchange(player_->stuck, 0);
     auto& reached = report.reached;
-    for (const auto& [id, times] : v.Record().events) reached["event"].insert(id);
+    reached["event"].insert(life_events_.begin(), life_events_.end());
     for (const int id : v.Master().memorys) reached["memory"].insert(id);
     for (const int id : v.Record().figures) reached["figure"].insert(id);
     for (const int id : v.Master().posts) reached["post"].insert(id);
@@ -354,6 +357,7 @@ class LifeSoak {
   std::shared_ptr<SoakPlayer> player_;
   bool in_turn_ = false;
   int year_main_ = 0;
+  tsl::ordered_set<int> life_events_;  // every event this life was shown
   int event_sub_ = 0;
   int note_sub_ = 0;
   bool counted_forty_ = false;

@@ -58,6 +58,8 @@ class SoakPlayer {
       Love();
       Study();
       Exam();
+      Journey(kTravel, kTongue);
+      Journey(kExplore, kTrade);
       Work();
       Tasks();
       Invest();
@@ -89,6 +91,7 @@ class SoakPlayer {
 
   void Event(const ConfPtr<EventItem>& item) {
     const auto& cm = ConfManager::Instance();
+    if (!Meet(item->id)) return;
     const auto oprts = cm.EventOprts.find(item->id);
     if (oprts == cm.EventOprts.end()) return;
     for (const auto& oprt : oprts->second) {
@@ -118,7 +121,25 @@ class SoakPlayer {
     if (back->clevel > 0) Appoint(back->clevel);
     if (back->next.empty()) return;
     const int next = CommonTool::RandomItem(back->next, [](const auto& e) { return e.second; }).first;
-    if (const auto row = Find(next)) pending_.emplace_back("EventAppear", EventArgs{{"conf", row}});
+    // Raised as the popup raises it, so that whoever listens hears it.
+    if (const auto row = Find(next)) Vesk().DoEventNotify("EventAppear", EventArgs{{"conf", row}});
+  }
+
+  // An activity's event that names a figure has the master meet one he has not met, as its
+  // popup does; with none left the popup is not shown.
+  static bool Meet(int id) {
+    const auto& cm = ConfManager::Instance();
+    const auto row = cm.EventActvty1s.find(id);
+    if (row == cm.EventActvty1s.end() || row->second->figure <= 0) return true;
+    const int year = Vesk().Year();
+    const auto& met = Vesk().Record().figures;
+    const auto figure = CommonTool::RandomItem(cm.FigureItem1s, [&](const auto& entry) {
+      const auto& f = entry.second;
+      return met.contains(f->id) || f->occur > year ? 0 : f->weight;
+    }).second;
+    if (!figure) return false;
+    Vesk().Master().AddFigure(figure->id);
+    return true;
   }
 
   static ConfPtr<EventItem> Find(int id) {
@@ -208,6 +229,28 @@ class SoakPlayer {
     if (rate <= 0 || !Pay(a.cost)) return;
     const int branch = CommonTool::Random(0, 100) < rate ? (rate - 1) / 25 + 1 : 0;
     Vesk().RandEvent(EventKind::Actvty, exam * 10 + branch);
+    Vesk().Save();
+    Drain();
+  }
+
+  // Travel and exploration, once the path's study makes the road less than half deadly: safe
+  // arrival draws from the pool of how well it went, a mishap from pool 0.
+  void Journey(int activity, int study_id) {
+    const auto& cm = ConfManager::Instance();
+    const auto item = cm.ActvtyItems.find(activity);
+    const auto study = cm.StudyItems.find(study_id);
+    if (item == cm.ActvtyItems.end() || study == cm.StudyItems.end()) return;
+    const auto prop = cm.MasterProps.find(study->second->gain_key);
+    if (prop == cm.MasterProps.end() || prop->second->max_value <= 1) return;
+    const auto& a = *item->second;
+    if (!Alive() || !Vesk().CheckLmt(a.appear_lmt) || !Vesk().CheckLmt(a.handle_lmt)) return;
+    const int64_t max = prop->second->max_value;
+    const int64_t have = Vesk().Master().GetProp(study->second->gain_key);
+    const int risk = static_cast<int>(std::max<int64_t>(0, max / 2 - have) * 100 / (max / 2));
+    if (risk >= 50 || !Pay(a.cost)) return;
+    const int branch =
+        CommonTool::Random(0, 100) < risk ? 0 : static_cast<int>((have * 100 / max - 1) / 25 + 1);
+    Vesk().RandEvent(EventKind::Actvty, activity * 10 + branch);
     Vesk().Save();
     Drain();
   }
@@ -312,8 +355,11 @@ class SoakPlayer {
   static constexpr int kTongue = 1;      // the study of 口才
   static constexpr int kBooks = 2;       // the study of 学识, whose exam is the civil one
   static constexpr int kArms = 3;        // the study of 武艺, whose exam is the military one
+  static constexpr int kTrade = 6;       // the study of 商道, the explorer's eye
   static constexpr int kCivilExam = 1;   // the exams among the activities
   static constexpr int kArmsExam = 2;
+  static constexpr int kTravel = 8;      // travel, as far as the tongue carries
+  static constexpr int kExplore = 9;     // exploration, as far as the eye for value carries
   static constexpr int kFindBeauty = 6;  // the activity that finds a companion
   static constexpr int kTakeWife = 3;    // the figure operation that marries her
 
