@@ -14,12 +14,12 @@
 
 #include <unistd.h>
 #include <algorithm>
-#include <memory>
-#include <numeric>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,16 +102,20 @@ void PrintRepeats(const SoakReport& r) {
       if (r.births[a] == r.births[b]) continue;
       std::size_t both = 0;
       for (auto i = sets[a].begin(), j = sets[b].begin(); i != sets[a].end() && j != sets[b].end();)
-        if (*i < *j) ++i;
-        else if (*j < *i) ++j;
-        else ++both, ++i, ++j;
+        if (*i < *j)
+          ++i;
+        else if (*j < *i)
+          ++j;
+        else
+          ++both, ++i, ++j;
       const std::size_t either = sets[a].size() + sets[b].size() - both;
       if (either > 0) common += static_cast<double>(both) / static_cast<double>(either), ++pairs;
     }
-  std::printf("\nmain events: %.1f distinct per life; %.1f%% of years repeat one the life had seen "
-              "(goal <= 10%%); lives of different births share %.1f%% of their events (goal <= 40%%)\n",
-              r.lives ? static_cast<double>(distinct) / r.lives : 0.0, Share(repeats, years),
-              pairs ? 100.0 * common / static_cast<double>(pairs) : 0.0);
+  std::printf(
+      "\nmain events: %.1f distinct per life; %.1f%% of years repeat one the life had seen "
+      "(goal <= 10%%); lives of different births share %.1f%% of their events (goal <= 40%%)\n",
+      r.lives ? static_cast<double>(distinct) / r.lives : 0.0, Share(repeats, years),
+      pairs ? 100.0 * common / static_cast<double>(pairs) : 0.0);
 }
 
 template <typename Table>
@@ -169,8 +173,10 @@ void PrintScores(const char* who, const SoakReport& r) {
   const auto& cm = ConfManager::Instance();
   for (const auto& [id, lives] : r.remarks) {
     const auto row = cm.RemarkItem1s.find(id);
-    std::printf(" %s %.0f%%", row != cm.RemarkItem1s.end() ? tess::LanguageTool::Get(row->second->name).c_str() : "?",
-                Share(lives, static_cast<int64_t>(r.scores.size())));
+    std::printf(
+        " %s %.0f%%",
+        row != cm.RemarkItem1s.end() ? tess::LanguageTool::Get(row->second->name).c_str() : "?",
+        Share(lives, static_cast<int64_t>(r.scores.size())));
   }
   std::printf("\n");
 }
@@ -245,10 +251,12 @@ int main(int argc, char** argv) {
   PrintRun(careful.report, careful.seconds);
   PrintRepeats(careful.report);
   SoakReport both = passive.report;
-  for (const auto& [table, ids] : careful.report.reached) both.reached[table].insert(ids.begin(), ids.end());
+  for (const auto& [table, ids] : careful.report.reached)
+    both.reached[table].insert(ids.begin(), ids.end());
   PrintUnreached(both);
-  std::printf("\nscore of a life (points per kind: 1 money 2 repute 3 impact 4 sign 5 post 6 studies "
-              "7 estates 8 memories)\n");
+  std::printf(
+      "\nscore of a life (points per kind: 1 money 2 repute 3 impact 4 sign 5 post 6 studies "
+      "7 estates 8 memories)\n");
   PrintScores("passive", passive.report);
   PrintScores("careful", careful.report);
 

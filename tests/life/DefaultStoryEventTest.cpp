@@ -261,7 +261,8 @@ TEST_F(DefaultStoryEventTest, EveryEventOfEveryPoolHasAnOptionAnyMasterCanTake) 
   add(cm.EventStudy1s);
   add(cm.EventWork1s);
   add(cm.EventActvty1s);
-  for (const int event : events) EXPECT_TRUE(Answerable(event)) << "event " << event << " has no free option";
+  for (const int event : events)
+    EXPECT_TRUE(Answerable(event)) << "event " << event << " has no free option";
 }
 
 }  // namespace

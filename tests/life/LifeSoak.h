@@ -35,9 +35,9 @@
 #include "life/MasterData.h"
 #include "life/RecordData.h"
 #include "life/ResultData.h"
+#include "life/SoakPlayer.h"
 #include "life/VeskData.h"
 #include "life/WorldData.h"
-#include "life/SoakPlayer.h"
 
 namespace tess::data::soak {
 
@@ -50,16 +50,16 @@ struct SoakReport {
   tsl::ordered_map<std::string, int64_t> kinds;  // what happened -> years in which it did
   tsl::ordered_map<std::string, int> fallen;     // force name -> lives in which it fell
   // What a player would notice across lives.
-  std::vector<int> births;                       // per life
-  std::vector<std::vector<int>> mains;           // per life: each year's main event, in order
-  std::vector<int> scores;                       // per life: the result's score
-  tsl::ordered_map<int, int64_t> kind_points;    // score kind -> points over all lives
+  std::vector<int> births;                     // per life
+  std::vector<std::vector<int>> mains;         // per life: each year's main event, in order
+  std::vector<int> scores;                     // per life: the result's score
+  tsl::ordered_map<int, int64_t> kind_points;  // score kind -> points over all lives
   // Rows a life reached, by table.
   tsl::ordered_map<std::string, tsl::ordered_set<int>> reached;
-  int at_forty = 0;     // masters alive at 40
-  int married = 0;      // ... of them married by then
-  int with_child = 0;   // ... of those with a child by then
-  int64_t stuck = 0;    // popups the player could not close
+  int at_forty = 0;                    // masters alive at 40
+  int married = 0;                     // ... of them married by then
+  int with_child = 0;                  // ... of those with a child by then
+  int64_t stuck = 0;                   // popups the player could not close
   tsl::ordered_map<int, int> remarks;  // remark id -> lives that earned it
 
   void AddAge(int age) {

@@ -120,7 +120,8 @@ class SoakPlayer {
     }
     if (back->clevel > 0) Appoint(back->clevel);
     if (back->next.empty()) return;
-    const int next = CommonTool::RandomItem(back->next, [](const auto& e) { return e.second; }).first;
+    const int next =
+        CommonTool::RandomItem(back->next, [](const auto& e) { return e.second; }).first;
     // Raised as the popup raises it, so that whoever listens hears it.
     if (const auto row = Find(next)) Vesk().DoEventNotify("EventAppear", EventArgs{{"conf", row}});
   }
@@ -134,9 +135,9 @@ class SoakPlayer {
     const int year = Vesk().Year();
     const auto& met = Vesk().Record().figures;
     const auto figure = CommonTool::RandomItem(cm.FigureItem1s, [&](const auto& entry) {
-      const auto& f = entry.second;
-      return met.contains(f->id) || f->occur > year ? 0 : f->weight;
-    }).second;
+                          const auto& f = entry.second;
+                          return met.contains(f->id) || f->occur > year ? 0 : f->weight;
+                        }).second;
     if (!figure) return false;
     Vesk().Master().AddFigure(figure->id);
     return true;
@@ -149,19 +150,25 @@ class SoakPlayer {
       return it != table.end() ? it->second : nullptr;
     };
     switch (id / 1000000) {
-      case 1: return look(cm.EventItems);
-      case 2: return look(cm.EventWork1s);
-      case 3: return look(cm.EventStudy1s);
-      case 4: return look(cm.EventActvty1s);
-      default: return nullptr;
+      case 1:
+        return look(cm.EventItems);
+      case 2:
+        return look(cm.EventWork1s);
+      case 3:
+        return look(cm.EventStudy1s);
+      case 4:
+        return look(cm.EventActvty1s);
+      default:
+        return nullptr;
     }
   }
 
   static void Appoint(int clevel) {
     const auto group = ConfManager::Instance().CareerItem2s.find(clevel);
     if (group == ConfManager::Instance().CareerItem2s.end()) return;
-    const auto post =
-        CommonTool::RandomItem(group->second, [](const auto& e) { return e.second->weight; }).second;
+    const auto post = CommonTool::RandomItem(group->second, [](const auto& e) {
+                        return e.second->weight;
+                      }).second;
     if (post) Vesk().Master().UpdProp(static_cast<int>(MasterPropType::Post), post->id);
   }
 
@@ -178,8 +185,9 @@ class SoakPlayer {
       return;
     const auto group = cm.CareerItem2s.find(dirct * 100 + level->second->up_next);
     if (group == cm.CareerItem2s.end()) return;
-    const auto next =
-        CommonTool::RandomItem(group->second, [](const auto& e) { return e.second->weight; }).second;
+    const auto next = CommonTool::RandomItem(group->second, [](const auto& e) {
+                        return e.second->weight;
+                      }).second;
     if (!next) return;
     master.ChgProp(static_cast<int>(score), -level->second->up_cost);
     master.UpdProp(static_cast<int>(MasterPropType::Post), next->id);
@@ -198,12 +206,14 @@ class SoakPlayer {
     const auto& items = ConfManager::Instance().StudyItems;
     for (const int id : {path_, path_, path_, kTongue})
       if (const auto row = items.find(id); row != items.end())
-        Practised(EventKind::Study, id, *row->second, row->second->outside_cost, &MasterData::AddStudy);
+        Practised(EventKind::Study, id, *row->second, row->second->outside_cost,
+                  &MasterData::AddStudy);
   }
 
   // Pays for a study or a work, takes its gain or its event, and answers what that raised.
   template <typename Row>
-  void Practised(EventKind kind, int id, const Row& row, const CostMap& cost, void (MasterData::*done)(int)) {
+  void Practised(EventKind kind, int id, const Row& row, const CostMap& cost,
+                 void (MasterData::*done)(int)) {
     if (!Alive() || !Pay(cost)) return;
     Practise(kind, id, row.thing_rate, row.gain_key, row.gain_value);
     (Vesk().Master().*done)(id);
@@ -225,7 +235,8 @@ class SoakPlayer {
     if (!Alive() || !Vesk().CheckLmt(a.appear_lmt) || !Vesk().CheckLmt(a.handle_lmt)) return;
     const int64_t half = prop->second->max_value / 2;
     const int64_t have = Vesk().Master().GetProp(study->second->gain_key);
-    const int rate = half <= 0 ? 0 : static_cast<int>(std::max<int64_t>(0, have - half) * 100 / half);
+    const int rate =
+        half <= 0 ? 0 : static_cast<int>(std::max<int64_t>(0, have - half) * 100 / half);
     if (rate <= 0 || !Pay(a.cost)) return;
     const int branch = CommonTool::Random(0, 100) < rate ? (rate - 1) / 25 + 1 : 0;
     Vesk().RandEvent(EventKind::Actvty, exam * 10 + branch);
@@ -350,13 +361,13 @@ class SoakPlayer {
     }
   }
 
-  static constexpr int kReserve = 600;   // kept back for a wedding and the year's costs
-  static constexpr int kPaths = 8;       // the studies, 1 to 8
-  static constexpr int kTongue = 1;      // the study of 口才
-  static constexpr int kBooks = 2;       // the study of 学识, whose exam is the civil one
-  static constexpr int kArms = 3;        // the study of 武艺, whose exam is the military one
-  static constexpr int kTrade = 6;       // the study of 商道, the explorer's eye
-  static constexpr int kCivilExam = 1;   // the exams among the activities
+  static constexpr int kReserve = 600;  // kept back for a wedding and the year's costs
+  static constexpr int kPaths = 8;      // the studies, 1 to 8
+  static constexpr int kTongue = 1;     // the study of 口才
+  static constexpr int kBooks = 2;      // the study of 学识, whose exam is the civil one
+  static constexpr int kArms = 3;       // the study of 武艺, whose exam is the military one
+  static constexpr int kTrade = 6;      // the study of 商道, the explorer's eye
+  static constexpr int kCivilExam = 1;  // the exams among the activities
   static constexpr int kArmsExam = 2;
   static constexpr int kTravel = 8;      // travel, as far as the tongue carries
   static constexpr int kExplore = 9;     // exploration, as far as the eye for value carries

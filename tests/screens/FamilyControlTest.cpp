@@ -254,7 +254,7 @@ TEST_F(FamilyControlTest, TheStudiesTabListsTheFamilyStudiesAndStudiesInThem) {
 
   const int ability = Vesk().Master().GetProp(study.gain_key);
   const int money = Prop(MasterPropType::Money);
-  const int gain = study.gain_value.at(0) + 1;  // within the row's range
+  const int gain = study.gain_value.at(0) + 1;                      // within the row's range
   tess::RandomSource::Instance().Script({study.thing_rate, gain});  // no event
   Click(row);
   EXPECT_EQ(Vesk().Master().GetProp(study.gain_key), ability + gain);
