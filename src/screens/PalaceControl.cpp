@@ -261,10 +261,13 @@ void PalaceControl::ShowSpend(int oprt, const char* form_key) {
     engine::Log::Error("palace without a popup");
     return;
   }
+  // The popup tells how much the master has of what its options raise.
+  const int shown =
+      opts.empty() ? static_cast<int>(MasterPropType::Favor) : opts.begin()->second->gain_key;
   popup->Open();
   popup->SetTitle(form->title)
       .SetContent(PlaceholderText::Fill(PanelTool::Text(form->content),
-                                        {std::to_string(Vesk().Master().GetProp(MasterPropType::Favor))}))
+                                        {std::to_string(Vesk().Master().GetProp(shown))}))
       .ShowClose();
   for (const auto& [id, opt] : opts) {
     popup->AddButton(opt->name, DescribeTool::GetCostDesc(opt->cost), [opt = opt, popup] {

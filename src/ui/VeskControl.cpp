@@ -289,7 +289,8 @@ void VeskControl::OnRewardClick() {
   popup->Open();
   popup->SetTitle(conf->name)
       .SetContent(PlaceholderText::Format(LanguageTool::Get(conf->desc), coin))
-      .AddButton(LanguageTool::Get("DoubleDesc"), LanguageTool::Get("AdsDoubleExp"), [this, id, coin] { DoubleReward(id, coin); })
+      .AddButton(LanguageTool::Get("DoubleDesc"), LanguageTool::Get("AdsDoubleCoin"),
+                 [this, id, coin] { DoubleReward(id, coin); })
       .AddButton(LanguageTool::Get("OKDesc"), [this, id, coin] { ClaimReward(id, coin); })
       .StartShow();
 }

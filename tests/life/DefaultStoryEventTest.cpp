@@ -233,17 +233,20 @@ TEST_F(DefaultStoryEventTest, StudyAndWorkPanelsDrawTheirOwnEvents) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// An option any master can press: it costs nothing and wants no advert.
+bool Answerable(int event) {
+  const auto& cm = ConfManager::Instance();
+  const auto it = cm.EventOprts.find(event);
+  if (it == cm.EventOprts.end()) return false;
+  for (const auto& o : it->second)
+    if (o->cost.empty() && o->ads.empty()) return true;
+  return false;
+}
+
 // Every work and every study can raise an event now and then, and each such event leaves a
 // master without money or energy an option to press: the panels raise them mid-year.
 TEST_F(DefaultStoryEventTest, EveryWorkAndStudyHasEventsAnyMasterCanAnswer) {
   const auto& cm = ConfManager::Instance();
-  const auto answerable = [&](int event) {
-    const auto it = cm.EventOprts.find(event);
-    if (it == cm.EventOprts.end()) return false;
-    for (const auto& o : it->second)
-      if (o->cost.empty() && o->ads.empty()) return true;
-    return false;
-  };
   const auto check = [&](const auto& items, const auto& pools, const char* what) {
     for (const auto& [id, item] : items) {
       EXPECT_GT(item->thing_rate, 0) << what << " " << id << " never rolls an event";
@@ -253,12 +256,29 @@ TEST_F(DefaultStoryEventTest, EveryWorkAndStudyHasEventsAnyMasterCanAnswer) {
       for (const auto& [event, row] : pool->second) {
         EXPECT_GT(row->weight, 0) << "event " << event;
         EXPECT_NE(row->count_lmt, 0) << "event " << event;
-        EXPECT_TRUE(answerable(event)) << "event " << event << " has no free option";
+        EXPECT_TRUE(Answerable(event)) << "event " << event << " has no free option";
       }
     }
   };
   check(cm.WorkItems, cm.EventWork2s, "work");
   check(cm.StudyItems, cm.EventStudy2s, "study");
+}
+
+// A popup closes only through one of its options: a master short of money and energy, with no
+// advert ready, must still find one he can take, in every pool an event can come from.
+TEST_F(DefaultStoryEventTest, EveryEventOfEveryPoolHasAnOptionAnyMasterCanTake) {
+  const auto& cm = ConfManager::Instance();
+  std::vector<int> events;
+  const auto add = [&](const auto& pool) {
+    EXPECT_FALSE(pool.empty());
+    for (const auto& [id, row] : pool) events.push_back(id);
+  };
+  add(cm.EventItems);
+  add(cm.EventStudy1s);
+  add(cm.EventWork1s);
+  add(cm.EventActvty1s);
+  for (const int event : events)
+    EXPECT_TRUE(Answerable(event)) << "event " << event << " has no free option";
 }
 
 }  // namespace

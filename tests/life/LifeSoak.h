@@ -34,6 +34,8 @@
 #include "life/ForceData.h"
 #include "life/MasterData.h"
 #include "life/RecordData.h"
+#include "life/ResultData.h"
+#include "life/SoakPlayer.h"
 #include "life/VeskData.h"
 #include "life/WorldData.h"
 
@@ -47,6 +49,18 @@ struct SoakReport {
   std::vector<int> death_ages;                   // lives per age band of ten years
   tsl::ordered_map<std::string, int64_t> kinds;  // what happened -> years in which it did
   tsl::ordered_map<std::string, int> fallen;     // force name -> lives in which it fell
+  // What a player would notice across lives.
+  std::vector<int> births;                     // per life
+  std::vector<std::vector<int>> mains;         // per life: each year's main event, in order
+  std::vector<int> scores;                     // per life: the result's score
+  tsl::ordered_map<int, int64_t> kind_points;  // score kind -> points over all lives
+  // Rows a life reached, by table.
+  tsl::ordered_map<std::string, tsl::ordered_set<int>> reached;
+  int at_forty = 0;                    // masters alive at 40
+  int married = 0;                     // ... of them married by then
+  int with_child = 0;                  // ... of those with a child by then
+  int64_t stuck = 0;                   // popups the player could not close
+  tsl::ordered_map<int, int> remarks;  // remark id -> lives that earned it
 
   void AddAge(int age) {
     const auto band = static_cast<std::size_t>(age < 0 ? 0 : age / 10);
@@ -79,14 +93,19 @@ class LifeSoak {
     });
     const std::string life = "seed " + std::to_string(seed) + " birth " + std::to_string(born);
     uint64_t digest = 1469598103934665603ULL;
+    std::vector<int> mains;
+    life_events_.clear();
+    if (player_) player_->Forget();
     Subscribe();
     try {
       if (!Vesk().Create(slot_, story_, born)) {
         report.faults.push_back(life + ": the life cannot be created");
+        Unsubscribe();
         engine::Log::SetHook(std::move(hook));
         return digest;
       }
       Check(life + " start", report);
+      counted_forty_ = false;
       for (int years = 0; !Vesk().Master().Death(); ++years) {
         if (years > 300) {
           report.faults.push_back(life + ": the master never dies");
@@ -94,18 +113,22 @@ class LifeSoak {
         }
         Clear();
         const int year = Vesk().Year();
+        in_turn_ = true;
         Vesk().NextYear();
+        in_turn_ = false;
+        if (year_main_ > 0) mains.push_back(year_main_);
         if (history_ && year_events_.contains("EventHistory")) ApplyHistory();
+        if (player_) player_->Answer();
+        Forty(report);
         if (Vesk().Master().Death()) {
-          report.AddAge(Vesk().Master().Age());
-          for (const auto& [id, f] : Vesk().World().forces)
-            if (f->Death()) ++report.fallen[f->Name()];
+          Ended(report, mains, born);
         } else {
           ++report.years;
           Count(report);
         }
         const auto sections = Sections();
         for (const auto& s : sections) digest = Mix(digest, s);
+
         const std::string where = life + " year " + std::to_string(year);
         Check(where, report);
         if (reload && reloads() % 10 == 0) {
@@ -119,6 +142,7 @@ class LifeSoak {
       report.faults.push_back(life + ": " + e.what());
     }
     ++report.lives;
+    Unsubscribe();
     engine::Log::SetHook(std::move(hook));
     return digest;
   }
@@ -128,6 +152,9 @@ class LifeSoak {
   // Also applies the year's historical events after the turn, as their popup does when the
   // player reads it, so that the world's history moves on.
   void SetHistory(bool on) { history_ = on; }
+
+  // Answers the popups as this player would; without one, no popup is answered.
+  void SetPlayer(std::shared_ptr<SoakPlayer> player) { player_ = std::move(player); }
 
  private:
   void ApplyHistory() {
@@ -161,15 +188,61 @@ class LifeSoak {
 
   void Subscribe() {
     auto& v = Vesk();
-    v.OnEventNotify.Add(
-        [this](const std::string& name, const EventArgs&) { year_events_.insert(name); });
-    v.OnNoteNotify.Add([this](const std::string& note) {
+    event_sub_ = v.OnEventNotify.Add([this](const std::string& name, const EventArgs& args) {
+      year_events_.insert(name);
+      if (player_) player_->Heard(name, args);
+      if (name != "EventAppear") return;
+      const auto conf = std::any_cast<std::shared_ptr<const EventItem>>(args.at("conf"));
+      if (!conf) return;
+      life_events_.insert(conf->id);  // follow-ups too, which the chronicle does not count
+      if (in_turn_ && year_main_ == 0 && conf->id / 1000000 == 1) year_main_ = conf->id;
+    });
+    note_sub_ = v.OnNoteNotify.Add([this](const std::string& note) {
       ++year_notes_;
       if (!war_mark_.empty() && note.find(war_mark_) != std::string::npos) ++year_wars_;
     });
   }
 
+  void Forty(SoakReport& report) {
+    const auto& m = Vesk().Master();
+    if (m.Age() != 40 || m.Death() || counted_forty_) return;
+    counted_forty_ = true;
+    ++report.at_forty;
+    if (m.GetProp(MasterPropType::SpouseCnt) <= 0) return;
+    ++report.married;
+    if (m.GetProp(MasterPropType::ChildCnt) > 0) ++report.with_child;
+  }
+
+  void Ended(SoakReport& report, std::vector<int>& mains, int born) {
+    const auto& v = Vesk();
+    report.AddAge(v.Master().Age());
+    for (const auto& [id, f] : v.World().forces)
+      if (f->Death()) ++report.fallen[f->Name()];
+    report.births.push_back(born);
+    report.mains.push_back(std::move(mains));
+    const auto result = v.BuildResult();
+    report.scores.push_back(result->score);
+    for (const auto& [kind, points] : result->scores) report.kind_points[kind] += points;
+    for (const int id : result->remarks) ++report.remarks[id];
+    if (player_) report.stuck += std::exchange(player_->stuck, 0);
+    auto& reached = report.reached;
+    reached["event"].insert(life_events_.begin(), life_events_.end());
+    for (const int id : v.Master().memorys) reached["memory"].insert(id);
+    for (const int id : v.Record().figures) reached["figure"].insert(id);
+    for (const int id : v.Master().posts) reached["post"].insert(id);
+    for (const auto& [id, level] : v.Master().estates) reached["estate"].insert(id);
+    for (const int id : v.World().hists) reached["history"].insert(id);
+    for (const auto& [id, age] : v.Achievement().reward) reached["achievement"].insert(id);
+  }
+
+  // The next life may be played on the same hub: it must not hear this one's subscribers.
+  void Unsubscribe() {
+    Vesk().OnEventNotify.Remove(event_sub_);
+    Vesk().OnNoteNotify.Remove(note_sub_);
+  }
+
   void Clear() {
+    year_main_ = 0;
     year_events_.clear();
     year_errors_.clear();
     year_notes_ = 0;
@@ -281,6 +354,13 @@ class LifeSoak {
   int slot_;
   int story_;
   bool history_ = false;
+  std::shared_ptr<SoakPlayer> player_;
+  bool in_turn_ = false;
+  int year_main_ = 0;
+  tsl::ordered_set<int> life_events_;  // every event this life was shown
+  int event_sub_ = 0;
+  int note_sub_ = 0;
+  bool counted_forty_ = false;
   std::string war_mark_;
   tsl::ordered_set<std::string> year_events_;
   std::vector<std::string> year_errors_;

@@ -55,5 +55,20 @@ TEST_F(LifeSoakTest, LivesWithTheirHistoryHoldTogetherAndBranch) {
   EXPECT_TRUE(hists.contains(19)) << "no life saw the old court restored";
 }
 
+// A player who answers the popups, studies, marries and travels keeps the lives whole too, and
+// every year's main event is seen.
+TEST_F(LifeSoakTest, LivesPlayedByACarefulPlayerHoldTogether) {
+  const auto& cm = ConfManager::Instance();
+  soak::LifeSoak soak(cm.GetConstInt("DefaultSaveIndex"));
+  soak.SetHistory(true);
+  soak.SetPlayer(std::make_shared<soak::SoakPlayer>(soak::SoakPlayer::Style::Careful));
+  soak::SoakReport report;
+  for (uint64_t seed : {5, 6}) soak.Play(seed, cm.GetConstInt("DefaultStartBorn"), true, report);
+  for (const auto& f : report.faults) ADD_FAILURE() << f;
+  ASSERT_EQ(report.mains.size(), 2u);
+  for (const auto& mains : report.mains) EXPECT_FALSE(mains.empty());
+  EXPECT_EQ(report.stuck, 0) << "every popup had an option the player could take";
+}
+
 }  // namespace
 }  // namespace tess::data::testing

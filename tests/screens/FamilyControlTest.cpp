@@ -254,13 +254,14 @@ TEST_F(FamilyControlTest, TheStudiesTabListsTheFamilyStudiesAndStudiesInThem) {
 
   const int ability = Vesk().Master().GetProp(study.gain_key);
   const int money = Prop(MasterPropType::Money);
-  tess::RandomSource::Instance().Script({study.thing_rate, 4});  // no event; a gain of 4
+  const int gain = study.gain_value.at(0) + 1;                      // within the row's range
+  tess::RandomSource::Instance().Script({study.thing_rate, gain});  // no event
   Click(row);
-  EXPECT_EQ(Vesk().Master().GetProp(study.gain_key), ability + 4);
-  EXPECT_EQ(LastToast(), tess::data::DescribeTool::GetGainDesc(study.gain_key, 4));
+  EXPECT_EQ(Vesk().Master().GetProp(study.gain_key), ability + gain);
+  EXPECT_EQ(LastToast(), tess::data::DescribeTool::GetGainDesc(study.gain_key, gain));
   EXPECT_EQ(Prop(MasterPropType::Money), money - study.family_cost.at(2));
   EXPECT_EQ(TextAt(row, "Count"), Text("CountDesc") + ": 1");
-  EXPECT_EQ(TextAt(row, "Point"), Text("AbilityDesc") + ": " + std::to_string(ability + 4));
+  EXPECT_EQ(TextAt(row, "Point"), Text("AbilityDesc") + ": " + std::to_string(ability + gain));
   EXPECT_FALSE(Vesk().Master().Changed()) << "saved";
 }
 
@@ -281,9 +282,10 @@ TEST_F(FamilyControlTest, AStudyEventReplacesTheGainAndAnEmptyPoolGivesTheGain) 
 
   ConfManager::Instance().EventStudy2s.erase(study.id);
   rnd.ClearScript();
-  rnd.Script({0, 3});  // the roll hits, nothing can be drawn: a gain of 3
+  const int gain = study.gain_value.at(0);
+  rnd.Script({0, gain});  // the roll hits, nothing can be drawn: the row's gain
   Click(row);
-  EXPECT_EQ(Vesk().Master().GetProp(study.gain_key), ability + 3);
+  EXPECT_EQ(Vesk().Master().GetProp(study.gain_key), ability + gain);
   EXPECT_EQ(TextAt(row, "Count"), Text("CountDesc") + ": 2");
 }
 

@@ -206,8 +206,13 @@ TEST_F(PalaceSubjectTest, ADonationGainsWithinItsRangeTheHighEndLeftOut) {
     EXPECT_EQ(LastToast(), tess::data::DescribeTool::GetGainDesc(6, gain));
     EXPECT_FALSE(Popup().IsShow());
   }
+  // Relief raises repute, so its popup tells the repute the master has, not the favour.
+  SetProp(MasterPropType::Impact, 77);
+  SetProp(MasterPropType::Favor, 31);
   Click(At("Box/Spend/Relief"));
   EXPECT_EQ(PopupTitle(), LanguageTool::Get("FormInfo_HandleRelief_Title"));
+  EXPECT_NE(PopupText().find("77"), std::string::npos) << PopupText();
+  EXPECT_EQ(PopupText().find("31"), std::string::npos) << PopupText();
   Look("palace_relief");
   SetProp(MasterPropType::Money, 0);
   const int impact = Prop(MasterPropType::Impact);
