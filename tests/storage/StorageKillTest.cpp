@@ -1,7 +1,13 @@
 // A process killed at any moment while it saves lives must leave, after a restart, every slot
 // with each section from one and the same ForceSave.
 
+#include "config/ConfManager.h"
 #include "foundation/JsonText.h"
+#include "life/DataManager.h"
+#include "life/MasterData.h"
+#include "life/MasterPropType.h"
+#include "life/StoryData.h"
+#include "life/VeskData.h"
 #include "storage/SaveFixture.h"
 #include "storage/StorageData.h"
 #include "storage/StorageInt.h"
@@ -113,6 +119,66 @@ TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
     if (years[0] > 0) ++progressed;
   }
   EXPECT_GT(progressed, 0) << "no save ever completed before a kill";
+}
+
+// The shipped game's life: every year of play changes the master and the story history together.
+struct PlayedLife {
+  static constexpr int kMoney = static_cast<int>(MasterPropType::Money);
+  explicit PlayedLife(bool create) {
+    auto& conf = ConfManager::Instance();
+    story = conf.GetConstInt("DefaultStartStory");
+    if (create) {
+      EXPECT_TRUE(Vesk().Create(0, story, conf.GetConstInt("DefaultStartBorn")));
+    } else {
+      Vesk().Load(0);
+    }
+  }
+  static VeskData& Vesk() { return DataManager::Instance().VeskData(); }
+  static StoryData& History() { return DataManager::Instance().StoryData(); }
+  int Money() const { return Vesk().Master().GetProp(MasterPropType::Money); }
+  int Figures() const { return static_cast<int>(History().Figures().size()); }
+  [[noreturn]] void PlayForever() {
+    engine::Log::SetQuiet(true);
+    for (int figure = 100000 + Figures();; ++figure) {
+      Vesk().DoGain(kMoney, 1);
+      History().AddFigure(figure);
+      Vesk().Save();
+    }
+  }
+  int story = 0;
+};
+
+TEST_F(StorageKillTest, TheLifeAndItsStoryHistoryAreSavedTogetherAfterKill) {
+  auto& conf = ConfManager::Instance();
+  conf.LoadStartup();
+  conf.LoadStory(conf.GetConstInt("DefaultStartStory"));
+  const auto [money, figures] = [] {
+    PlayedLife life(true);
+    return std::pair{life.Money(), life.Figures()};
+  }();
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> wait_us(500, 40000);
+  int played = 0;
+  for (int round = 0; round < 25; ++round) {
+    engine::Prefs::ResetInstance();
+    DataManager::ResetInstance();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) PlayedLife(false).PlayForever();
+    std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the playing process ended by itself";
+
+    Restart();
+    DataManager::ResetInstance();
+    ASSERT_TRUE(StorageMgr::Exist(0)) << "round " << round;
+    PlayedLife life(false);
+    EXPECT_EQ(life.Money() - money, life.Figures() - figures) << "slot and story history differ, round " << round;
+    played = life.Figures() - figures;
+  }
+  EXPECT_GT(played, 0) << "no year was ever saved before a kill";
 }
 
 }  // namespace
