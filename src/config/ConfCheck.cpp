@@ -5,6 +5,7 @@
 #include <set>
 
 #include "config/ConfManager.h"
+#include "config/LimitTool.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/Record.h"
 
@@ -34,18 +35,6 @@ bool IsInt(const Record& value) {
          number <= std::numeric_limits<int>::max();
 }
 
-// "a#b#c" as three ints.
-bool ParseLimit(const std::string& limit, int (&parts)[3]) {
-  std::size_t start = 0;
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t end = limit.find('#', start);
-    if ((end == std::string::npos) != (i == 2)) return false;
-    if (!DataCodeTool::TryParse(std::string_view(limit).substr(start, end - start), parts[i])) return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 bool KnownProperty(const ConfManager& conf, int key) {
   const int prop = key % 1000;
   switch (key / 1000) {
@@ -73,7 +62,7 @@ bool KnownEvent(const ConfManager& conf, int id) {
 // What is wrong with a limit, or "".
 std::string LimitFault(const ConfManager& conf, const std::string& limit) {
   int parts[3] = {};
-  if (!ParseLimit(limit, parts)) return "cannot be read";
+  if (!LimitTool::Parse(limit, parts[0], parts[1], parts[2])) return "cannot be read";
   if (!KnownProperty(conf, parts[0])) return "names property " + std::to_string(parts[0]) + ", which has no row";
   if (parts[1] < 1 || parts[1] > 8) return "has no comparison " + std::to_string(parts[1]);
   return "";

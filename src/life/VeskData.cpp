@@ -380,7 +380,7 @@ void VeskData::DoGain(const PropMap& gain) {
 bool VeskData::CheckLmt(const std::string& limit) const {
   int key = 0, code = 0, value = 0;
   if (!VeskTool::ParseLmt(limit, key, code, value)) {
-    LifeLog::Error(limit);
+    BadLimit(limit);
     return false;
   }
   const int prop = PropKey::PropOf(key);
@@ -396,9 +396,14 @@ bool VeskData::CheckLmt(const std::string& limit) const {
       return force && force->CheckCond(type, prop, value);
     }
     default:
-      LifeLog::Error(limit);
+      BadLimit(limit);
       return false;
   }
+}
+
+void VeskData::BadLimit(const std::string& limit) const {
+  // The table load reports it with its row; here once, not every year it is checked.
+  if (bad_limits_.insert(limit).second) LifeLog::Error("limit \"" + limit + "\" cannot be checked; it does not hold");
 }
 
 bool VeskData::CheckLmt(const std::vector<std::string>& limits) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <tsl/ordered_map.h>
+#include <tsl/ordered_set.h>
 
 #include "life/EventArgs.h"
 #include "life/EventKind.h"
@@ -85,6 +86,7 @@ class VeskData {
   // Builds the new life's sections in memory (the steps of Create after the erase); throws on a missing row.
   void BuildLife(int story, int born, int age);
   int FoundingWeight(int born) const;
+  void BadLimit(const std::string& limit) const;
 
   std::unique_ptr<data::StorageMgr> storage_mgr_;
   std::unique_ptr<StorageInt> year_;
@@ -95,6 +97,7 @@ class VeskData {
   std::unique_ptr<FamilyData> family_;
   std::unique_ptr<MasterData> master_;
   std::unique_ptr<RecordData> record_;
+  mutable tsl::ordered_set<std::string> bad_limits_;  // reported once each
 };
 
 }  // namespace tess::data

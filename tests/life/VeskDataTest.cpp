@@ -231,6 +231,17 @@ TEST_F(VeskDataTest, ARefusedNewLifeReturnsFalseAndLeavesTheOldLifeWhole) {
   }
 }
 
+TEST_F(VeskDataTest, ALimitThatCannotBeCheckedIsReportedOnceAndDoesNotHold) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  errors.clear();
+  for (int year = 0; year < 3; ++year) {
+    EXPECT_FALSE(Vesk().CheckLmt("9999#2#1"));
+    EXPECT_FALSE(Vesk().CheckLmt("2#1"));
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("\"9999#2#1\""), std::string::npos);
+}
+
 TEST_F(VeskDataTest, AnUnknownStoryCreatesNoLife) {
   EXPECT_FALSE(Vesk().Create(0, 9, 1));
   EXPECT_FALSE(Vesk().Exist(0));
