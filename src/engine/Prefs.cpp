@@ -212,7 +212,7 @@ void Prefs::Open() {
   Opened opened = Connect(Mode::ReadWrite);
   if (opened.fault == Fault::Corrupt) {
     if (!MoveAside(opened.reason)) {
-      StopSaving("the settings store is damaged and cannot be set aside");
+      problem_ = "the settings store is damaged and cannot be set aside";
       return;
     }
     opened = Connect(Mode::ReadWrite);
@@ -223,19 +223,19 @@ void Prefs::Open() {
       Load(*db_);
       return;
     case Fault::Locked:
-      Log::Error("settings store " + file_.string() + " is locked by another program (" + opened.reason +
-                 "); playing without saving");
-      StopSaving("the settings store is in use by another program");
-      OpenReadOnly(false);
-      return;
+      return ReadOnly("is locked by another program (" + opened.reason + "); playing without saving",
+                      "the settings store is in use by another program", false);
     case Fault::Corrupt:
     case Fault::Unwritable:
-      Log::Error("settings store " + file_.string() + " cannot be written (" + opened.reason +
-                 "); reading it as it is and saving nothing");
-      StopSaving("the settings store cannot be written");
-      OpenReadOnly(true);
-      return;
+      return ReadOnly("cannot be written (" + opened.reason + "); reading it as it is and saving nothing",
+                      "the settings store cannot be written", true);
   }
+}
+
+void Prefs::ReadOnly(const std::string& why, std::string problem, bool wait_for_lock) {
+  Log::Error("settings store " + file_.string() + " " + why);
+  problem_ = std::move(problem);
+  OpenReadOnly(wait_for_lock);
 }
 
 void Prefs::OpenReadOnly(bool wait_for_lock) {
@@ -252,8 +252,6 @@ void Prefs::OpenReadOnly(bool wait_for_lock) {
   }
   Log::Error("settings store " + file_.string() + " cannot be read either; settings are kept in memory only");
 }
-
-void Prefs::StopSaving(std::string problem) { problem_ = std::move(problem); }
 
 bool Prefs::MoveAside(std::string_view reason) {
   const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(

@@ -80,7 +80,8 @@ class Prefs {
   void OpenReadOnly(bool wait_for_lock);
   void Load(Db& db);
   bool MoveAside(std::string_view reason);
-  void StopSaving(std::string problem);
+  // Saving off for `problem`, logged with `why`; reads what the file holds.
+  void ReadOnly(const std::string& why, std::string problem, bool wait_for_lock);
   void Touch(std::string_view key);
 
   std::filesystem::path file_;

@@ -79,20 +79,25 @@ struct Slot {
 
 using StorageKillTest = SaveFixture;
 
+// Runs `work` (which never returns) in a child process and kills it after a random wait.
+void KillDuringWork(std::mt19937& random, void (*work)()) {
+  std::uniform_int_distribution<int> wait_us(500, 40000);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) work();
+  std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the working process ended by itself";
+}
+
 TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> wait_us(500, 40000);
   int progressed = 0;
   for (int round = 0; round < 25; ++round) {
     engine::Prefs::ResetInstance();  // no open database across the fork
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) SaveForever();
-    std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself";
+    ASSERT_NO_FATAL_FAILURE(KillDuringWork(random, [] { SaveForever(); }));
 
     Restart();
     ASSERT_TRUE(Settings().IntegrityOk());
@@ -157,19 +162,11 @@ TEST_F(StorageKillTest, TheLifeAndItsStoryHistoryAreSavedTogetherAfterKill) {
     return std::pair{life.Money(), life.Figures()};
   }();
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> wait_us(500, 40000);
   int played = 0;
   for (int round = 0; round < 25; ++round) {
     engine::Prefs::ResetInstance();
     DataManager::ResetInstance();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) PlayedLife(false).PlayForever();
-    std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the playing process ended by itself";
+    ASSERT_NO_FATAL_FAILURE(KillDuringWork(random, [] { PlayedLife(false).PlayForever(); }));
 
     Restart();
     DataManager::ResetInstance();
