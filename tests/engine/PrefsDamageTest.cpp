@@ -193,6 +193,23 @@ TEST_F(PrefsDamageTest, AFullDiskOpensTheSaveReadOnly) {
   EXPECT_EQ(Prefs(File()).GetInt("0_year"), 1205);
 }
 
+TEST_F(PrefsDamageTest, AFolderWhereTheLogCannotBeMadeOpensTheSaveReadOnly) {
+  SaveGoodStore();
+  // What a read-only folder does to the store: nothing can be created beside the file.
+  std::filesystem::create_directory(File().string() + "-wal");
+  LogCapture log;
+  {
+    Prefs prefs(File());
+    EXPECT_FALSE(prefs.Saving());
+    EXPECT_EQ(prefs.GetInt("0_year"), 1205);
+    EXPECT_EQ(prefs.GetString("0_master").size(), 1474u);
+  }
+  EXPECT_EQ(log.Count("cannot be written"), 1u);
+  EXPECT_EQ(log.Count("moved"), 0u) << "nothing was moved, and the log does not say so";
+  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
 TEST_F(PrefsDamageTest, ValuesOfTheWrongKindAreLoggedAndKeptInTheFile) {
   SaveGoodStore();
   Sql("INSERT INTO prefs VALUES ('1_year', 0, 'abc'), ('2_year', 0, 99999999999), ('3_year', 7, 1),"
