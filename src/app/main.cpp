@@ -2,21 +2,17 @@
 //   --frames N         runs N frames off screen (no window) and quits (tests, CI)
 //   --screenshot FILE  writes the last frame as PNG at the canvas resolution
 
-#include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/Version.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/sdl/Window.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/FrameLoop.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Snapshot.h"
 
@@ -51,30 +47,13 @@ void RunCounted(engine::Engine& engine, long frames) {
   for (long frame = 0; !g_stop && !engine.quitRequested() && frame < frames; ++frame) engine.Step(1.0 / 60);
 }
 
-// The window: input in, the canvas out, paced by vsync or the target frame rate.
-bool RunWindow(engine::Engine& engine) {
+// The window: input in, a frame out only when the picture changed, asleep in between.
+bool RunWindow() {
   engine::sdl::Window window;
   if (!window.IsOpen()) return false;
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  std::vector<engine::ui::PointerEvent> events;
-  engine::ui::DrawList frame;
-  while (!g_stop && !engine.quitRequested()) {
-    events.clear();
-    if (!window.PollEvents(events)) break;
-    for (const auto& e : events) engine::ui::EventSystem::Push(e);
-    int w = 0, h = 0;
-    window.PixelSize(w, h);
-    engine::ui::Screen::SetSize(w, h);
-    const auto now = Clock::now();
-    // A long stall (a dragged window) counts as one slow frame, not a jump in game time.
-    engine.Step(std::min(0.1, std::chrono::duration<double>(now - last).count()));
-    last = now;
-    engine::ui::CanvasRenderer::Build(frame);
-    window.Present(frame);
-    window.KeepAwake(engine::ui::Screen::keepAwake());
-    window.PaceFrame(engine::ui::Screen::targetFrameRate());
-  }
+  engine::ui::FrameLoop loop;
+  loop.Run(window, [] { return g_stop != 0; },
+           [&] { window.KeepAwake(engine::ui::Screen::keepAwake()); });
   return true;
 }
 
@@ -97,7 +76,7 @@ int main(int argc, char** argv) {
   if (options.frames >= 0) {
     RunCounted(engine, options.frames);
   } else {
-    ok = RunWindow(engine);
+    ok = RunWindow();
   }
   if (!options.screenshot.empty()) ok = engine::ui::Snapshot::SavePng(options.screenshot) && ok;
   engine.Shutdown();

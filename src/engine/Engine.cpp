@@ -47,6 +47,11 @@ void Engine::ResetInstance() {
   holder.reset();
 }
 
+void Engine::MarkCanvasChanged() {
+  // The holder is null while an engine is being torn down: nothing will be drawn any more.
+  if (auto& engine = Holder()) engine->canvasChanged_ = true;
+}
+
 void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;

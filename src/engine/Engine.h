@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,14 @@ class Engine {
   // Asks the frame loop to end; main() checks quitRequested after each Step.
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
+  // Something drawn changed (a text, image, colour, rectangle, active flag, order or scroll
+  // position), so the picture may differ from the last frame built. A frame loop builds and
+  // presents a frame only then; marks with no engine alive are dropped.
+  static void MarkCanvasChanged();
+  bool canvasChanged() const { return canvasChanged_; }
+  // Whether the canvas changed since the last call; clears the mark.
+  bool TakeCanvasChanged() { return std::exchange(canvasChanged_, false); }
+
   // Destroys every scene and kept object (OnDestroy for each) and saves Prefs. Runs once; the
   // destructor calls it too.
   void Shutdown();
@@ -59,6 +68,7 @@ class Engine {
  private:
   std::unique_ptr<EngineState> state_;
   bool quit_ = false;
+  bool canvasChanged_ = true;  // nothing was drawn yet
   bool shutDown_ = false;
 };
 

@@ -162,16 +162,18 @@ std::size_t GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
+  const std::size_t from = GetSiblingIndex();
   if (parent_ == nullptr) {
     if (scene_ != nullptr) scene_->MoveRoot(this, index);
-    return;
+  } else {
+    auto& s = parent_->children_;
+    auto item = std::move(s[from]);
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(from));
+    index = std::min(index, s.size());
+    s.insert(s.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
   }
-  auto& s = parent_->children_;
-  const std::size_t from = GetSiblingIndex();
-  auto item = std::move(s[from]);
-  s.erase(s.begin() + static_cast<std::ptrdiff_t>(from));
-  index = std::min(index, s.size());
-  s.insert(s.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+  // Panels brought to the front every time they open mostly stay where they were.
+  if (GetSiblingIndex() != from) Engine::MarkCanvasChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }

@@ -247,6 +247,7 @@ GameObject* LayoutBuilder::Clone(const GameObject& original, GameObject* parent)
 
 void LayoutBuilder::Place(std::shared_ptr<GameObject> object, GameObject* parent, Scene* scene) {
   GameObject& ref = *object;
+  Engine::MarkCanvasChanged();
   if (parent != nullptr) {
     ref.parent_ = parent;
     parent->children_.push_back(std::move(object));

@@ -62,6 +62,7 @@ void Lifecycle::Enable(Component& c) {
   }
   if (c.enabled_ && !c.enabledState_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_) {
     c.enabledState_ = true;
+    Engine::MarkCanvasChanged();
     Call(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
@@ -73,6 +74,7 @@ void Lifecycle::Enable(Component& c) {
 void Lifecycle::Disable(Component& c, bool stopRoutines) {
   if (c.enabledState_) {
     c.enabledState_ = false;
+    Engine::MarkCanvasChanged();
     Call(c, "OnDisable", [&] { c.OnDisable(); });
   }
   if (stopRoutines) State().routines.StopAll(c);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -10,13 +11,29 @@ namespace {
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 }  // namespace
 
-void RectTransform::SetAnchorMin(Vec2 v) { anchorMin_ = v; Touch(); }
-void RectTransform::SetAnchorMax(Vec2 v) { anchorMax_ = v; Touch(); }
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Touch(); }
-void RectTransform::SetPivot(Vec2 v) { pivot_ = v; Touch(); }
-void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; Touch(); }
-void RectTransform::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; Touch(); }
-void RectTransform::SetLocalScale(Vec2 v) { localScale_ = v; Touch(); }
+template <class Edit>
+void RectTransform::Change(Edit edit) {
+  const std::array before{anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_, localScale_};
+  edit();
+  const std::array after{anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_, localScale_};
+  // Layouts set the same values again every pass; only a real move counts.
+  if (before == after) return;
+  ++version_;
+  Engine::MarkCanvasChanged();
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) { Change([&] { anchorMin_ = v; }); }
+void RectTransform::SetAnchorMax(Vec2 v) { Change([&] { anchorMax_ = v; }); }
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  Change([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
+}
+void RectTransform::SetPivot(Vec2 v) { Change([&] { pivot_ = v; }); }
+void RectTransform::SetSizeDelta(Vec2 v) { Change([&] { sizeDelta_ = v; }); }
+void RectTransform::SetAnchoredPosition(Vec2 v) { Change([&] { anchoredPosition_ = v; }); }
+void RectTransform::SetLocalScale(Vec2 v) { Change([&] { localScale_ = v; }); }
 
 Rect RectTransform::ParentRect() const {
   const GameObject* parent = owner_.parent();
@@ -34,8 +51,7 @@ Vec2 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vec2 p) {
-  anchoredPosition_ = p - ReferencePoint(ParentRect());
-  Touch();
+  Change([&] { anchoredPosition_ = p - ReferencePoint(ParentRect()); });
 }
 
 Rect RectTransform::rect() const {
@@ -55,26 +71,29 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   const Vec2 offset = v - offsetMin();
-  sizeDelta_ -= offset;
-  anchoredPosition_ += offset * (Vec2{1, 1} - pivot_);
-  Touch();
+  Change([&] {
+    sizeDelta_ -= offset;
+    anchoredPosition_ += offset * (Vec2{1, 1} - pivot_);
+  });
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   const Vec2 offset = v - offsetMax();
-  sizeDelta_ += offset;
-  anchoredPosition_ += offset * pivot_;
-  Touch();
+  Change([&] {
+    sizeDelta_ += offset;
+    anchoredPosition_ += offset * pivot_;
+  });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   const Rect parent = ParentRect();
-  if (axis == 0) {
-    sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
-  } else {
-    sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
-  }
-  Touch();
+  Change([&] {
+    if (axis == 0) {
+      sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+    } else {
+      sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+    }
+  });
 }
 
 Vec2 RectTransform::lossyScale() const {

@@ -63,13 +63,16 @@ class RectTransform {
   Vec2 TransformPoint(Vec2 local) const;
   Vec2 InverseTransformPoint(Vec2 world) const;
 
-  // Counts every change of this transform, so caches (layout, drawing) can notice one.
+  // Counts every change of this transform, so caches (layout, drawing) can notice one; a change
+  // also marks the canvas changed.
   unsigned version() const { return version_; }
 
  private:
   Rect ParentRect() const;
   Vec2 ReferencePoint(const Rect& parent) const;
-  void Touch() { ++version_; }
+  // Runs edit and, when it moved anything, counts the change.
+  template <class Edit>
+  void Change(Edit edit);
 
   GameObject& owner_;
   Vec2 anchorMin_{0.5f, 0.5f};

@@ -4,6 +4,7 @@
 // buttons and StartShow. Closing the popup finishes the event, so the queue goes on.
 
 #include <memory>
+#include <string_view>
 
 #include "config/FormInfo.h"
 #include "flow/EventHandler.h"
@@ -29,8 +30,15 @@ class BasicHandler : public EventHandler<data::VeskData> {
   // False, with an error line, when the stage has no popup to show.
   bool OnHandle() override;
   void OnFinish() override {}
+  // Closes the popup and the story panel: the queue only hands out an event while neither is
+  // shown, so whatever of them is open was opened for the event that failed.
+  void OnFailed() override;
   // The popup's close action.
   void OnClose() { FinishEvent(); }
+
+  // The popup template of key, none (logged) when the form table lacks it, so that a handler's
+  // guard fails the event instead of showing a blank popup.
+  static std::shared_ptr<const FormInfo> FindForm(std::string_view key);
 
   PopupControl* Popup() const;
   FlowControl* Flow() const;

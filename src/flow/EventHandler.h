@@ -2,7 +2,8 @@
 // The base of a handler of named game events, generic over the object it works on. Handle keeps
 // the record while OnHandle shows something (until Finish), and gives it back at once otherwise.
 // An exception from OnHandle never leaves Handle: it is reported as two "error" statistics, the
-// stack of its throw and its message, and the queue goes on.
+// stack of its throw and its message, what the handler opened for the event is closed
+// (OnFailed), and the queue goes on.
 
 #include <exception>
 #include <memory>
@@ -37,6 +38,9 @@ class EventHandler {
       _event_info = nullptr;
     } catch (const std::exception& error) {
       ReportEventError(error);
+      // The record is dropped; nothing closed below may end it a second time.
+      _event_info = nullptr;
+      OnFailed();
     }
     return false;
   }
@@ -51,6 +55,8 @@ class EventHandler {
   virtual void OnReset() {}
   virtual bool OnHandle() = 0;
   virtual void OnFinish() = 0;
+  // After OnHandle failed: a panel it left open would hold the queue with no way out.
+  virtual void OnFailed() {}
 
   // The base Finish, for subclasses that override Finish.
   void FinishEvent() {

@@ -95,7 +95,12 @@ bool GameControl::ChangeView(GameView view, const ViewArgs& args) {
     case GameView::Stage2:
       SetPanel(StagePanel.Get());
       if (list == nullptr || list->size() != 3 || StageManager::Instance() == nullptr) break;
-      StageManager::Instance()->StartNew(*list);
+      if (!StageManager::Instance()->StartNew(*list)) {
+        // The old life must not show as if it were the new one: the player stays on the hub.
+        SetPanel(StartPanel.Get());
+        UIManager::Toast(LanguageTool::Get("StartLifeFail"));
+        return false;
+      }
       return true;
     default:
       return false;

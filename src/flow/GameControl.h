@@ -25,7 +25,8 @@ class GameControl : public engine::Component {
   engine::Ref<engine::GameObject> StagePanel;
 
   // Switches the top-level panel and enters the view; false when args does not fit the view
-  // (the panel has then already switched) or the view is unknown.
+  // (the panel has then already switched) or the view is unknown. A new life that cannot be
+  // created gives false too and leaves the hub shown, with a toast.
   bool ChangeView(GameView view, const ViewArgs& args);
   void SetPanel(engine::GameObject* panel);
   // Posts a finished life to the results server; the reply is handled on this controller, so it

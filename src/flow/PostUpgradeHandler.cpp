@@ -1,6 +1,7 @@
 #include "flow/PostUpgradeHandler.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "config/ConfManager.h"
 #include "flow/StageHandlers.h"
@@ -17,7 +18,7 @@ STAGE_HANDLER(PostUpgrade);
 using C = data::LifeConf;
 using data::MasterPropType;
 
-void PostUpgradeHandler::OnInit() { _form_info = ConfManager::Instance().GetForm("PostUpgrade"); }
+void PostUpgradeHandler::OnInit() { _form_info = FindForm("PostUpgrade"); }
 
 bool PostUpgradeHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("PostUpgrade without its popup template");
@@ -37,7 +38,8 @@ bool PostUpgradeHandler::OnHandle() {
   if (level->up_next <= 0 || score < level->up_cost) return false;
   const auto next = C::Row(C::M().CareerLevels, level->up_next, "CareerLevels");
   const auto* group = C::Group(C::M().CareerItem2s, post / 10000 * 100 + level->up_next);
-  if (group == nullptr) return false;
+  // A level without its posts is a fault of the data, reported rather than passed over.
+  if (group == nullptr) throw std::out_of_range("CareerItem2s has no group " + std::to_string(post / 10000 * 100 + level->up_next));
   const auto picked = C::PickValue(*group, [](const ConfPtr<CareerItem>& item) { return item->weight; });
   if (!picked) return false;
 

@@ -73,8 +73,13 @@ void ResultUpload::Upload(engine::Component& owner, std::shared_ptr<data::Result
     Failed();
     return;
   }
-  NetworkTool::AsyncPost(owner, url, form, [result](bool /*ok*/, const std::string& body) {
-    // Whatever the status, only a reply that says it took the result counts.
+  NetworkTool::AsyncPost(owner, url, form, [result](bool ok, const std::string& body) {
+    // Only a 200 reply can say the result was taken, whatever another status's body reads.
+    if (!ok) {
+      engine::Log::Warning("ResultUpload: the server did not take the result");
+      Failed();
+      return;
+    }
     OnReply(*result, body);
   });
 }

@@ -127,7 +127,7 @@ bool StageManager::StartNew(const std::vector<int>& list) {
   BeginEntry();
   const bool created = Vesk().Create(list[0], list[1], list[2]);
   _entered = created;
-  if (VeskControl) VeskControl->Show();
+  if (created && VeskControl) VeskControl->Show();
   ResetPanel();
   return created;
 }

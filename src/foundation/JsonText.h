@@ -2,7 +2,8 @@
 // JsonText: the JSON text form of a Record, the one form of every stored text and of every text
 // exchanged with the servers.
 //
-//   Write(record)            -> the text, or nullopt when the tree cannot be written (it holds
+//   Write(record)            -> the text, or nullopt when the tree cannot be written (nested
+//                               deeper than kMaxDepth, as Parse would refuse it, or holding
 //                               itself). Members are joined by ", ", a name and its value by ":",
 //                               every UTF-16 unit outside 32..126 is a lower-case \u escape
 //                               (a character outside the basic plane gives two), b t n f r and

@@ -47,13 +47,10 @@ const char* PlainRun(const char* p, const char* end) {
   return p;
 }
 
-const void* Identity(const Record& record) {
-  return record.IsArray() ? static_cast<const void*>(record.Array()) : static_cast<const void*>(record.Object());
-}
-
 }  // namespace
 
-JsonWriter::JsonWriter(std::string& out, std::size_t check_depth) : out_(out), check_depth_(check_depth) {}
+JsonWriter::JsonWriter(std::string& out, std::size_t max_depth)
+    : out_(out), max_depth_(max_depth) {}
 
 void JsonWriter::PutLarge(const char* data, std::size_t size) {
   Flush();
@@ -185,7 +182,8 @@ void JsonWriter::PutScalar(const Record& record) {
 }
 
 bool JsonWriter::Open(const Record& record) {
-  if (frames_.size() >= check_depth_ && !deep_path_.insert(Identity(record)).second) return false;
+  // What the reader would refuse is not written; a tree that holds itself ends here too.
+  if (frames_.size() >= max_depth_) return false;
   frames_.push_back(Frame{record.Array(), record.Object(), 0});
   Put(record.IsArray() ? '[' : '{');
   return true;
@@ -202,10 +200,6 @@ bool JsonWriter::Write(const Record& root) {
     const std::size_t size = frame.array != nullptr ? frame.array->Size() : frame.object->Size();
     if (frame.next >= size) {
       Put(frame.array != nullptr ? ']' : '}');
-      if (frames_.size() > check_depth_) {
-        deep_path_.erase(frame.array != nullptr ? static_cast<const void*>(frame.array)
-                                                : static_cast<const void*>(frame.object));
-      }
       frames_.pop_back();
       continue;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// JsonWriter: the writer behind JsonText::Write (see there for the rules). Iterative, so any
-// depth can be written; below check_depth a container cannot hold itself without the tree
-// growing deeper, so only deeper containers are checked for that.
+// JsonWriter: the writer behind JsonText::Write (see there for the rules). Iterative, so no
+// depth costs stack; a tree nested deeper than max_depth (the reader's limit) is refused, which
+// also ends a tree that holds itself.
 
 #include <array>
 #include <cstddef>
@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/Record.h"
@@ -18,12 +17,13 @@ namespace tess {
 
 class JsonWriter {
  public:
-  JsonWriter(std::string& out, std::size_t check_depth);
+  JsonWriter(std::string& out, std::size_t max_depth);
   ~JsonWriter() { Flush(); }
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
 
-  // Appends the text of record; false when the tree holds itself (out then holds a part).
+  // Appends the text of record; false when the tree is nested deeper than max_depth (out then
+  // holds a part).
   bool Write(const Record& record);
 
  private:
@@ -90,9 +90,8 @@ class JsonWriter {
   void PutLarge(const char* data, std::size_t size);
 
   std::string& out_;
-  const std::size_t check_depth_;
+  const std::size_t max_depth_;
   std::vector<Frame> frames_;
-  std::unordered_set<const void*> deep_path_;
   std::array<char, kBufferSize> buffer_;
   std::size_t used_ = 0;
 };

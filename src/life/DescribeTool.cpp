@@ -85,9 +85,10 @@ std::string ForceLmt(int prop, int code, int value) {
       const auto policy = C::Find(cm.PolicyItem1s, value);
       return policy ? head + C::Text(policy->name) + end : "";
     }
-    case 1:
-      return head + C::Text(C::Row(cm.ForceLevels, value, "ForceLevels")->name) + Suffix(code) +
-             end;
+    case 1: {
+      const auto level = C::Find(cm.ForceLevels, value);
+      return level ? head + C::Text(level->name) + Suffix(code) + end : "";
+    }
     default:
       return head + std::to_string(value) + Suffix(code) + end;
   }

@@ -33,7 +33,14 @@ int FamilyData::ForceLevel() const {
 }
 
 std::shared_ptr<const FamilyLevel> FamilyData::LevelRow() const {
-  return C::Find2(C::M().FamilyLevels, ForceLevel(), level);
+  const int force_level = ForceLevel();
+  auto row = C::Find2(C::M().FamilyLevels, force_level, level);
+  // Without its row the family reads as an ordinary one; the table fault must show.
+  if (!row) {
+    LifeLog::Error("FamilyLevels has no row " + std::to_string(force_level) + "/" +
+                   std::to_string(level));
+  }
+  return row;
 }
 
 void FamilyData::Reset() {

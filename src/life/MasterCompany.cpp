@@ -166,9 +166,10 @@ void MasterData::JoinBeauty(const std::shared_ptr<CostarData>& data, const Figur
                             RelatType relat) {
   if (!data) return;
   const std::string name = data->Name();
+  // A candidate the family cannot take stays a candidate, unchanged.
+  if (!GetFamily().AddCostar(data)) return;  // logged: the family has no ident left
   data->spouse = -1;
   data->relat = static_cast<int>(relat);
-  if (!GetFamily().AddCostar(data)) return;  // logged: the family has no ident left
   std::erase(beautys, data);
   OnPropNotify.Raise(MasterPropType::CostarCnt);
   OprtTexts(oprt, name);

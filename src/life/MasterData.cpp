@@ -209,8 +209,13 @@ void MasterData::SetProp(int prop, int value, bool is_change) {
     LifeLog::Error("MasterData has no property row " + std::to_string(prop));
     return;
   }
-  it.value() = is_change ? LifeMath::AddClamp(it->second, value, row->min_value, row->max_value)
-                         : LifeMath::Clamp(value, row->min_value, row->max_value);
+  int now = is_change ? LifeMath::AddClamp(it->second, value, row->min_value, row->max_value)
+                      : LifeMath::Clamp(value, row->min_value, row->max_value);
+  // EnergyLmt caps what a gain of Energy can reach; a gain never takes energy away.
+  if (is_change && value > 0 && prop == P(MasterPropType::Energy)) {
+    now = std::min(now, std::max(it->second, GetProp(MasterPropType::EnergyLmt)));
+  }
+  it.value() = now;
   AfterChange(prop, is_change);
   if (row->enum_flag > 0) OnPropNotify.Raise(static_cast<MasterPropType>(prop));
   Change();

@@ -9,6 +9,7 @@
 #include "life/FigureTool.h"
 #include "life/ForceData.h"
 #include "life/LifeConf.h"
+#include "life/LifeLog.h"
 #include "life/SpaceData.h"
 #include "life/VeskData.h"
 #include "life/VeskTool.h"
@@ -103,8 +104,18 @@ void MasterData::MasterGain() {
 
 void MasterData::FamilyGain() {
   if (Age() >= C::Int("LegalAdultAge")) return;
-  const auto row = C::Find2(C::M().FamilyLevels, ForceLevel(), GetProp(MasterPropType::Level));
-  if (!row || row->money.size() < 2) return;
+  const int force_level = ForceLevel();
+  const int family_level = GetProp(MasterPropType::Level);
+  const auto row = C::Find2(C::M().FamilyLevels, force_level, family_level);
+  const std::string key = std::to_string(force_level) + "/" + std::to_string(family_level);
+  if (!row) {
+    LifeLog::Error("FamilyLevels has no row " + key + ": no family allowance");
+    return;
+  }
+  if (row->money.size() < 2) {
+    LifeLog::Error("FamilyLevels row " + key + " has no money range: no family allowance");
+    return;
+  }
   const int amount = CommonTool::Random(row->money[0], row->money[1]);
   if (amount <= 0) return;
   ChgProp(P(MasterPropType::Money), amount);
@@ -114,7 +125,11 @@ void MasterData::FamilyGain() {
 
 void MasterData::PalaceGain() {
   const auto row = SignRow();
-  if (!row) return;
+  if (!row) {
+    LifeLog::Error("MasterSign1s has no row " + std::to_string(ForceLevel()) + "/" +
+                   std::to_string(GetProp(MasterPropType::Sign)) + ": no palace wage");
+    return;
+  }
   const int wage = row->wage;
   ChgProp(P(MasterPropType::Money), wage);
   const int favour = GetBuff(6);

@@ -2,6 +2,7 @@
 
 #include "config/ConfManager.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 
 #include <stdexcept>
 
@@ -44,18 +45,27 @@ bool SpaceData::CalcLevel() {
   for (;;) {
     const auto found = levels.find(start + steps);
     if (found == levels.end()) {
-      // A missing row ends the walk: the levels reached so far are kept.
-      engine::Log::Error("no guest level row for level " + std::to_string(start + steps));
+      // The current level has no row (a table fault): nothing to walk.
+      engine::Log::Error("GuestLevels has no row for level " + std::to_string(start + steps));
       break;
     }
     const int up_exp = found->second->up_exp;
     if (up_exp <= 0 || experience < up_exp) break;
+    if (!levels.contains(start + steps + 1)) {
+      // Rising to a level without a row would break every later life: keep the experience.
+      engine::Log::Error("GuestLevels has no row for level " + std::to_string(start + steps + 1) +
+                         "; the guest level stays " + std::to_string(start + steps));
+      break;
+    }
     experience -= up_exp;
     steps += 1;
   }
   if (steps == 0) return false;
-  exp.SetValue(experience);
-  level.SetValue(start + steps);
+  // The spent experience and the level it bought become durable in one save.
+  engine::Prefs& settings = StorageTool::Settings();
+  settings.SetInt(exp.Key(), experience);
+  settings.SetInt(level.Key(), start + steps);
+  settings.Save();
   return true;
 }
 

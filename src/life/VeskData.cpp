@@ -59,8 +59,8 @@ bool VeskData::Load(int index) {
   master_->Load();
   achievement_->Load();
   // Without these the life cannot go on as it was; their texts are kept, the slot stays.
-  for (const StorageData* part : {static_cast<const StorageData*>(master_.get()), static_cast<const StorageData*>(year_.get()),
-                                  static_cast<const StorageData*>(born_.get()), static_cast<const StorageData*>(story_.get())}) {
+  const StorageData* const needed[] = {master_.get(), year_.get(), born_.get(), story_.get()};
+  for (const StorageData* part : needed) {
     if (part->Damaged()) {
       LifeLog::Error("VeskData Load Error: slot " + std::to_string(index) + " has a damaged \"" + part->Key() +
                      "\"; the life is not resumed");

@@ -49,6 +49,9 @@ std::shared_ptr<ForceData> WorldData::GetForce(int id) const { return C::Find(fo
 
 void WorldData::AddForce(const std::shared_ptr<ForceData>& data) {
   if (!data) return;
+  // A world saved without "index" counts from 0 and would hand out the idents of configured
+  // forces: skip every ident in use.
+  while (index < std::numeric_limits<int>::max() && forces.contains(index)) ++index;
   if (index == std::numeric_limits<int>::max()) {
     LifeLog::Error("WorldData AddForce: no ident left");
     return;

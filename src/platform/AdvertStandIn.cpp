@@ -31,36 +31,41 @@ void AdvertStandIn::After(float seconds, std::function<void()> call) {
   due_.push_back({now_ + seconds, std::move(call)});
 }
 
-void AdvertStandIn::Start(const std::string& appId, std::function<void(bool, const std::string&)> done) {
-  const bool ok = !appId.empty();
+void AdvertStandIn::Start(const AdSdkConfig& config, std::function<void(bool, const std::string&)> done) {
+  config_ = config;
+  const bool ok = !config.appId.empty();
   started_ = ok;
   // Nothing to set up on a desktop, so it answers at once.
   if (done) done(ok, ok ? "desktop stand-in" : "no application id");
 }
 
-void AdvertStandIn::Load(AdKind kind, const std::string& slot, AdLoadListener listener) {
+void AdvertStandIn::Load(AdKind kind, const AdSlot& slot, AdLoadListener listener) {
   const std::size_t index = Index(kind);
   loaded_[index] = false;
-  const bool fill = started_ && !slot.empty() && outcome_ != AdOutcome::NoFill;
-  After(kLoadSeconds, [this, index, fill, listener = std::move(listener)] {
+  slots_[index] = slot;
+  auto shared = std::make_shared<AdLoadListener>(std::move(listener));
+  loads_[index] = shared;
+  const bool fill = started_ && !slot.slotId.empty() && outcome_ != AdOutcome::NoFill;
+  After(kLoadSeconds, [this, index, fill, shared] {
     if (!fill) {
-      if (listener.onError) listener.onError(kNoFillCode, "no advert to fill the slot");
+      if (shared->onError) shared->onError(kNoFillCode, "no advert to fill the slot");
       return;
     }
     loaded_[index] = true;
-    if (listener.onLoaded) listener.onLoaded();
-    if (listener.onCached) listener.onCached();
+    if (shared->onLoaded) shared->onLoaded();
+    if (shared->onCached) shared->onCached(true);
   });
 }
 
 bool AdvertStandIn::Loaded(AdKind kind) const { return loaded_[Index(kind)]; }
 
-bool AdvertStandIn::Show(AdKind kind, AdPlayListener listener) {
+bool AdvertStandIn::Show(AdKind kind, AdShowListeners listeners) {
   const std::size_t index = Index(kind);
   if (!loaded_[index] || playing_) return false;
   loaded_[index] = false;
   playing_ = true;
-  auto shared = std::make_shared<AdPlayListener>(std::move(listener));
+  showing_ = std::make_shared<AdShowListeners>(std::move(listeners));
+  auto shared = std::shared_ptr<AdPlayListener>(showing_, &showing_->play);
   After(0, [shared] {
     if (shared->onShow) shared->onShow("0.00");
   });
@@ -74,8 +79,34 @@ bool AdvertStandIn::Show(AdKind kind, AdPlayListener listener) {
       if (kind == AdKind::Rewarded && shared->onReward) shared->onReward(true, 0, "");
     }
     playing_ = false;
+    showing_.reset();
     if (shared->onClose) shared->onClose();
   });
+  return true;
+}
+
+const AdSlot& AdvertStandIn::slot(AdKind kind) const { return slots_[Index(kind)]; }
+
+void AdvertStandIn::RaiseCached(AdKind kind, bool withVideo) {
+  const auto& load = loads_[Index(kind)];
+  if (load && load->onCached) load->onCached(withVideo);
+}
+
+bool AdvertStandIn::RaiseBarClick() {
+  if (!showing_) return false;
+  if (showing_->play.onBarClick) showing_->play.onBarClick();
+  return true;
+}
+
+bool AdvertStandIn::RaiseAdEvent(int code, const AdPairs& map) {
+  if (!showing_) return false;
+  if (showing_->interaction.onAdEvent) showing_->interaction.onAdEvent(code, map);
+  return true;
+}
+
+bool AdvertStandIn::RaiseDownload(AdDownload event) {
+  if (!showing_) return false;
+  if (showing_->download.onEvent) showing_->download.onEvent(event);
   return true;
 }
 

@@ -9,6 +9,18 @@
 
 namespace platform {
 
+// What a handler starts either platform's SDK with.
+struct ComplianceSettings {
+  // The first platform: its game id and the screen orientation of its dialogs.
+  std::string gameId;
+  bool portrait = false;
+  // The second platform: the client's id and token, and its compliance options.
+  std::string clientId;
+  std::string clientToken;
+  bool showSwitchAccount = false;
+  bool useAgeRange = false;
+};
+
 class ComplianceStandIn {
  public:
   // The second platform's "may play" code; the first platform's success is any code <= 0 here.
@@ -23,10 +35,15 @@ class ComplianceStandIn {
   void SetCode(int code) { code_ = code; }
   int code() const { return code_; }
 
+  // Starts the SDK; the stand-in only keeps what it was given.
+  void Init(const ComplianceSettings& settings) { settings_ = settings; }
+  const ComplianceSettings& settings() const { return settings_; }
+
   // Checks the user; the answer comes through post with the set code.
   void Check(const std::string& userId, Answer answer);
 
  private:
+  ComplianceSettings settings_;
   Post post_;
   int code_;
 };

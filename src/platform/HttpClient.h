@@ -21,6 +21,13 @@ enum class HttpMethod { Get, Post };
 inline constexpr std::size_t kJsonBodyLimit = std::size_t{1} << 20;
 inline constexpr std::size_t kImageBodyLimit = std::size_t{4} << 20;
 
+// A server that cannot be reached within kConnectTimeout, or that sends fewer than kStallRate
+// bytes a second for kStallTime (one that accepts and never answers, or trickles), fails the
+// request long before its own time-out, so the game goes on offline instead of waiting.
+inline constexpr std::chrono::seconds kConnectTimeout{5};
+inline constexpr std::chrono::seconds kStallTime{10};
+inline constexpr long kStallRate = 8;  // bytes a second
+
 struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   std::string url;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -77,8 +78,34 @@ std::optional<Image> ImageFile::Load(const std::string& path) {
   return ToImage(loaded.get());
 }
 
+std::optional<Image> ImageFile::Decode(std::string_view bytes) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  EnsureCodecs();
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return std::nullopt;
+  const SurfacePtr loaded(IMG_Load_RW(source, 1));
+  return ToImage(loaded.get());
+}
+
 std::optional<Image> ImageFile::FromStore(int imageId) {
   return ToImage(engine::sdl::ImageStore::Instance().Surface(imageId));
+}
+
+int ImageFile::ToStore(const Image& image) {
+  if (!image.Valid()) return 0;
+  auto& store = engine::sdl::ImageStore::Instance();
+  const int id = store.Create(image.width, image.height);
+  SDL_Surface* target = store.Surface(id);
+  if (!target) return 0;
+  const bool rgb = image.format == PixelFormat::Rgb24;
+  if (SDL_ConvertPixels(image.width, image.height, rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32,
+                        image.pixels.data(), static_cast<int>(image.Pitch()), target->format->format,
+                        target->pixels, target->pitch) != 0) {
+    store.Release(id);
+    return 0;
+  }
+  store.Touch(id);
+  return id;
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-int PackageCheck::Check(const std::string& packageName) {
+int PackageCheck::Check(const std::string& packageName, NoManager noManager) {
   std::shared_ptr<PackageManager> manager;
   try {
     const auto activity = AndroidPlayer::Instance().currentActivity();
@@ -15,7 +15,7 @@ int PackageCheck::Check(const std::string& packageName) {
     return 0;
   }
   if (!manager) {
-    engine::Log::Error("package check: no package manager on this platform");
+    if (noManager == NoManager::Logged) engine::Log::Error("package check: no package manager on this platform");
     return 0;
   }
   try {

@@ -116,6 +116,12 @@ const FormInfo* FindForm(const std::string& key) {
   return found->second.get();
 }
 
+// A panel the layout left out: the text of the popup that says a function is not open.
+void ToastNotOpen() {
+  const FormInfo* form = FindForm("FuncNotOpen");
+  PanelTool::Toast(form != nullptr ? LanguageTool::Get(form->content) : "");
+}
+
 // A rising needs a realm name to draw and an outcome row for every winning branch; without them
 // it is refused before anything is paid.
 bool RiseReady(int id, int nature) {
@@ -148,7 +154,8 @@ int ActvtyControl::Actvty9Risk() { return TravelRisk(MasterPropType::Study6); }
 int ActvtyControl::Actvty10Rate() {
   const std::int64_t sum =
       std::int64_t{Prop(MasterPropType::Repute)} + Prop(MasterPropType::Impact);
-  return Div(sum * 100, std::int64_t{MaxOf(MasterPropType::Repute)} + MaxOf(MasterPropType::Impact));
+  // Repute sinks below zero; a rate below 0 would roll a branch no flow has.
+  return std::clamp(Div(sum * 100, std::int64_t{MaxOf(MasterPropType::Repute)} + MaxOf(MasterPropType::Impact)), 0, 100);
 }
 
 int ActvtyControl::Actvty11Rate() {
@@ -222,7 +229,7 @@ void ActvtyControl::OnItemClick(int index, const Conf& conf) {
 
 void ActvtyControl::OpenChase(int dirct) {
   if (!ChaseControl) {
-    PanelTool::Toast(LanguageTool::Get("FuncNotOpen"));
+    ToastNotOpen();
     return;
   }
   ChaseControl->Open(ShowParam{{"dirct", dirct}}, [this] {
@@ -232,7 +239,7 @@ void ActvtyControl::OpenChase(int dirct) {
 
 void ActvtyControl::OpenCostar(int index) {
   if (!CostarControl) {
-    PanelTool::Toast(LanguageTool::Get("FuncNotOpen"));
+    ToastNotOpen();
     return;
   }
   CostarControl->Open(std::nullopt, [this, index] {

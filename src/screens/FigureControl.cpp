@@ -8,8 +8,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/Actions.h"
+#include "foundation/PlaceholderText.h"
 #include "life/DataManager.h"
 #include "life/DescribeTool.h"
+#include "life/FamilyData.h"
 #include "life/FigureTool.h"
 #include "life/MasterData.h"
 #include "life/VeskData.h"
@@ -210,6 +212,13 @@ void FigureControl::OnFemaleOprtClick(int index, const Figure& conf, const Oprt&
   const LimitList* condition = Is(*op, FigureOprtType::娶妻)   ? &conf->wife_cond
                                : Is(*op, FigureOprtType::纳妾) ? &conf->lover_cond
                                                                : nullptr;
+  const bool joins = Is(*op, FigureOprtType::娶妻) || Is(*op, FigureOprtType::娶后) || Is(*op, FigureOprtType::纳妾) ||
+                     Is(*op, FigureOprtType::纳妃);
+  // She would join under her own figure id; one already in the family is refused before paying.
+  if (joins && Vesk().Family().costars.contains(conf->id)) {
+    PanelTool::Toast(PlaceholderText::Fill(PanelTool::Text("FigureInFamily"), {data::FigureTool::Name(*conf)}));
+    return;
+  }
   if (!PayUnder(*op, condition)) return;
   auto& master = Vesk().Master();
   if (Is(*op, FigureOprtType::谈心)) {

@@ -1,6 +1,7 @@
 #include "screens/ForceControl.h"
 
 #include <string>
+#include <utility>
 
 #include "config/ConfManager.h"
 #include "config/ForceItem.h"
@@ -211,26 +212,32 @@ void ForceControl::OnCostarOprtClick(int, const Force& data, const ForceOprt& co
 }
 
 void ForceControl::OnMasterOprtClick(int index, const Force& data, const ForceOprt& conf) {
-  if (conf.id == kFightOprt && (Flow() == nullptr || !ConfManager::Instance().FormInfos.contains(ActvtyStory::FormKey(kWar)))) {
-    // Refused before paying: without its story panel the war could not be fought.
-    engine::Log::Error("forces panel: no story panel or \"" + ActvtyStory::FormKey(kWar) + "\" for a war");
+  if (conf.id != kFightOprt) {
+    if (PanelTool::Pay(conf.cost)) Vesk().Save();
+    return;
+  }
+  // Everything the war needs is found before paying, its outcome row too, as a rising's are.
+  const auto mine = Vesk().MasterForce();
+  if (!mine || Flow() == nullptr || !ConfManager::Instance().FormInfos.contains(ActvtyStory::FormKey(kWar))) {
+    engine::Log::Error("forces panel: no force, story panel or \"" + ActvtyStory::FormKey(kWar) + "\" for a war");
+    return;
+  }
+  const int branch = mine->FightCalc(mine->FightRate(*data));
+  auto calc = C::Find2(ConfManager::Instance().ActvtyCalcs, kWar, branch);
+  if (!calc) {
+    engine::Log::Error("forces panel: ActvtyCalcs has no war outcome " + std::to_string(branch));
     return;
   }
   if (!PanelTool::Pay(conf.cost)) return;
-  if (conf.id == kFightOprt) {
-    if (auto* popup = Popup()) popup->Close();
-    OnFightOprt(index, data);
-  }
+  if (auto* popup = Popup()) popup->Close();
+  OnFightOprt(index, data, branch, std::move(calc));
   Vesk().Save();
 }
 
-void ForceControl::OnFightOprt(int index, const Force& data) {
+void ForceControl::OnFightOprt(int index, const Force& data, int branch, std::shared_ptr<const ActvtyCalc> calc) {
   const auto mine = Vesk().MasterForce();
   tess::FlowControl* flow = Flow();
-  if (!mine || flow == nullptr) return;
-  const int rate = mine->FightRate(*data);
-  const int branch = mine->FightCalc(rate);
-  const auto calc = C::Row2(ConfManager::Instance().ActvtyCalcs, kWar, branch, "ActvtyCalcs");
+  if (!mine || flow == nullptr || !calc) return;
   const auto form = C::Row(ConfManager::Instance().FormInfos, ActvtyStory::FormKey(kWar), "FormInfos");
   const bool won = branch > 0;
   ActvtyStory::Open(*flow, *form, kWar, branch, {mine->Name() + PanelTool::Text("AttackDesc") + data->Name()});

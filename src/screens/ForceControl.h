@@ -12,6 +12,7 @@
 
 namespace tess {
 
+struct ActvtyCalc;
 struct ForceOprt;
 class FlowControl;
 class ListControl;
@@ -51,7 +52,8 @@ class ForceControl : public FormControl {
   void OnMasterItemClick(int index, const Force& data);
   void OnCostarOprtClick(int index, const Force& data, const ForceOprt& conf);
   void OnMasterOprtClick(int index, const Force& data, const ForceOprt& conf);
-  void OnFightOprt(int index, const Force& data);
+  // The war with its outcome rolled and its outcome row found, before the cost was paid.
+  void OnFightOprt(int index, const Force& data, int branch, std::shared_ptr<const ActvtyCalc> calc);
 
   void ShowData(tess::ListControl* list, bool master);
   void ShowItem(engine::GameObject& row, const Force& data) const;

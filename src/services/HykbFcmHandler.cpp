@@ -18,6 +18,10 @@ void HykbFcmHandler::Init(const Record& args) {
 }
 
 void HykbFcmHandler::Call() {
+  platform::ComplianceSettings settings;
+  settings.gameId = key_;
+  settings.portrait = true;
+  sdk().Init(settings);
   engine::Ref<HykbFcmHandler> self(this);
   sdk().Check(key_, [self](int code, const std::string& message) {
     HykbFcmHandler* handler = self.Get();

@@ -1,12 +1,11 @@
 #pragma once
-// One row of the link list; the form caches the downloaded icon in Image.
+// One row of the link list; its downloaded icon is kept in Image for the process.
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "foundation/Record.h"
-#include "platform/Image.h"
+#include "services/RowImage.h"
 
 namespace tess {
 
@@ -19,15 +18,14 @@ class LinkData {
   const std::string& Icon() const { return icon_; }
   const std::string& Key() const { return key_; }
   const std::string& Path() const { return path_; }
-  const std::shared_ptr<const platform::Image>& Image() const { return image_; }
-  void SetImage(std::shared_ptr<const platform::Image> image) { image_ = std::move(image); }
+  const RowImage& Image() const { return image_; }
 
  private:
   std::string name_;
   std::string icon_;
   std::string key_;
   std::string path_;
-  std::shared_ptr<const platform::Image> image_;
+  RowImage image_;
 };
 
 }  // namespace tess

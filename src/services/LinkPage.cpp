@@ -14,7 +14,7 @@ ENGINE_ACTION(LinkPage, CopyClick);
 
 void LinkPage::Init(const LinkData& row) {
   data = row;
-  RowIcon::Show(*this, IconImage, row.Icon(), RowIcon::Failure::Note);
+  RowIcon::Show(*this, IconImage, row.Icon(), row.Image(), RowIcon::Failure::Note);
   if (auto* t = NameText.Get()) t->SetText(row.Name());
   if (auto* t = KeyText.Get()) t->SetText(row.Key());
   if (auto* o = JumpObj.Get()) o->SetActive(!row.Path().empty());

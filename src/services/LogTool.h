@@ -4,6 +4,8 @@
 
 #include "foundation/PlaceholderText.h"
 
+#include <exception>
+#include <string>
 #include <string_view>
 
 namespace tess {
@@ -13,6 +15,10 @@ class LogTool {
   static void Norm(std::string_view msg);
   static void Warn(std::string_view msg);
   static void Error(std::string_view msg);
+  // The stack of the last throw on this thread: where the error being handled came from.
+  static std::string StackTrace();
+  // One error line for a caught error: "<where>: <message>", then its stack trace.
+  static void Error(std::string_view where, const std::exception& error);
 
   template <typename Arg, typename... Args>
   static void Norm(std::string_view format, const Arg& arg, const Args&... args) {

@@ -21,7 +21,7 @@ engine::Routine Exchange(NetHandler& handler, platform::HttpRequest request) {
     try {
       handler.Parse(result.body);
     } catch (const std::exception& error) {
-      LogTool::Error(std::string("Server Data Parse Error: ") + error.what());
+      LogTool::Error("Server Data Parse Error", error);
     }
   } else {
     LogTool::Error("Server Data Load Error: " + std::to_string(result.status));

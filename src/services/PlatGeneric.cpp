@@ -23,7 +23,10 @@ bool PlatGeneric::JoinQQ(const std::string& key, const std::string& /*uid*/) {
   return activity && platform::MainActivity::joinQQGroup(key, activity);
 }
 
-int PlatGeneric::CheckApp(const std::string& code) { return platform::PackageCheck::Check(code); }
+// A desktop has no package manager: nothing to ask there, and nothing wrong.
+int PlatGeneric::CheckApp(const std::string& code) {
+  return platform::PackageCheck::Check(code, platform::PackageCheck::NoManager::Quiet);
+}
 
 PlatGeneric::Ticks PlatGeneric::OpenTime() {
   return Ticks{platform::MainActivity::GetStartUpTime()};

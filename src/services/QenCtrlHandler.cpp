@@ -28,7 +28,7 @@ void QenCtrlHandler::Parse(const std::string& data) {
     if (!ads || !shr || !save || !rank) return;
     ctrl_data_.Set(*ads > 0, *shr > 0, *save, *rank);
   } catch (const std::exception& error) {
-    LogTool::Error(std::string("QenCtrlHandler Parse: ") + error.what());
+    LogTool::Error("QenCtrlHandler Parse", error);
   }
 }
 

@@ -63,7 +63,7 @@ void QenPbzHandler::Parse(const std::string& data) {
     Split(text, '|', [&words](std::string word) { words.insert(std::move(word)); });
     exist_datas_ = std::move(words);
   } catch (const std::exception& error) {
-    LogTool::Error(std::string("QenPbzHandler Parse: ") + error.what());
+    LogTool::Error("QenPbzHandler Parse", error);
   }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // One recommended game: Code is its Android package name, Prio its weight.
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "foundation/Record.h"
-#include "platform/Image.h"
+#include "services/RowImage.h"
 
 namespace tess {
 
@@ -21,8 +20,7 @@ class RecData {
   const std::string& Code() const { return code_; }
   const std::string& Desc() const { return desc_; }
   int Prio() const { return prio_; }
-  const std::shared_ptr<const platform::Image>& Image() const { return image_; }
-  void SetImage(std::shared_ptr<const platform::Image> image) { image_ = std::move(image); }
+  const RowImage& Image() const { return image_; }
 
  private:
   std::string url_;
@@ -31,7 +29,7 @@ class RecData {
   std::string code_;
   std::string desc_;
   int prio_ = 0;
-  std::shared_ptr<const platform::Image> image_;
+  RowImage image_;
 };
 
 }  // namespace tess

@@ -13,7 +13,7 @@ ENGINE_ACTION(RecPage, DownClick);
 
 void RecPage::Init(const RecData& row) {
   data = row;
-  RowIcon::Show(*this, IconImage, row.Icon(), RowIcon::Failure::Error);
+  RowIcon::Show(*this, IconImage, row.Icon(), row.Image(), RowIcon::Failure::Error);
   if (auto* t = NameText.Get()) t->SetText(row.Name());
   if (auto* t = DescText.Get()) t->SetText(row.Desc());
 }

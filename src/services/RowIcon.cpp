@@ -1,15 +1,12 @@
 #include "services/RowIcon.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 
-#include "engine/DataFolder.h"
 #include "engine/Routine.h"
-#include "engine/sdl/ImageStore.h"
-#include "engine/ui/Sprite.h"
 #include "platform/HttpClient.h"
-#include "platform/Md5.h"
+#include "platform/ImageFile.h"
+#include "platform/ImageHeader.h"
 #include "services/LogTool.h"
 #include "services/NetHandler.h"
 
@@ -27,21 +24,35 @@ void LogFailure(RowIcon::Failure failure, const platform::HttpResult& result) {
   }
 }
 
-bool Keep(const std::string& file, const std::string& body) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-  // Written aside and moved in, so a half-written file is never taken for an icon.
-  const std::string part = file + ".part";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(body.data(), static_cast<std::streamsize>(body.size()));
-    if (!out) return false;
+// The picture of a downloaded body, its pivot at the centre; nullptr (logged) when the body is
+// no picture or a larger one than a row can sensibly show.
+RowImage::Picture Picture(const std::string& url, const std::string& body) {
+  const auto size = platform::ImageHeader::Size(body);
+  if (!size) {
+    LogTool::Error("Server Data Load Fail: the icon is no picture");
+    return nullptr;
   }
-  std::filesystem::rename(part, file, ec);
-  return !ec;
+  if (size->width > RowIcon::kMaxSide || size->height > RowIcon::kMaxSide) {
+    LogTool::Error("Server Data Load Fail: the icon is {0} x {1} pixels, more than {2} x {2}", size->width,
+                   size->height, RowIcon::kMaxSide);
+    return nullptr;
+  }
+  const auto image = platform::ImageFile::Decode(body);
+  const int id = image ? platform::ImageFile::ToStore(*image) : 0;
+  if (id == 0) {
+    LogTool::Error("Server Data Load Fail: the icon is no picture");
+    return nullptr;
+  }
+  auto sprite = std::make_shared<engine::ui::Sprite>();
+  sprite->path = url;
+  sprite->image = id;
+  sprite->width = static_cast<float>(image->width);
+  sprite->height = static_cast<float>(image->height);
+  return sprite;
 }
 
-engine::Routine Download(engine::Ref<engine::ui::Image> image, std::string url, RowIcon::Failure failure) {
+engine::Routine Download(engine::Ref<engine::ui::Image> image, std::string url, RowImage kept,
+                         RowIcon::Failure failure) {
   platform::HttpRequest request;
   request.url = url;
   request.timeout = NetHandler::kTimeout;
@@ -53,46 +64,23 @@ engine::Routine Download(engine::Ref<engine::ui::Image> image, std::string url, 
     LogFailure(failure, result);
     co_return;
   }
-  if (!Keep(RowIcon::CacheFile(url), result.body)) {
-    LogTool::Error("Server Data Load Fail: the icon could not be kept");
-    co_return;
-  }
-  engine::ui::Image* shown = image.Get();
-  if (shown != nullptr && !RowIcon::ShowKept(*shown, url)) {
-    std::error_code ec;
-    std::filesystem::remove(RowIcon::CacheFile(url), ec);  // not a picture: try again next time
-    LogTool::Error("Server Data Load Fail: the icon is no picture");
-  }
+  RowImage::Picture picture = Picture(url, result.body);
+  if (!picture) co_return;
+  kept.Set(picture);
+  if (engine::ui::Image* shown = image.Get()) shown->SetSprite(std::move(picture));
 }
 
 }  // namespace
 
-std::string RowIcon::CacheFile(const std::string& url) {
-  return (engine::DataFolder::Path() / "Icon" / (platform::Md5::Hex(url) + ".img")).string();
-}
-
-bool RowIcon::ShowKept(engine::ui::Image& image, const std::string& url) {
-  const std::string file = CacheFile(url);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
-  auto& store = engine::sdl::ImageStore::Instance();
-  const int id = store.Load(file);
-  if (id == 0) return false;
-  const auto size = store.Size(id);
-  auto sprite = std::make_shared<engine::ui::Sprite>();
-  sprite->path = file;
-  sprite->image = id;
-  sprite->width = static_cast<float>(size.w);
-  sprite->height = static_cast<float>(size.h);
-  image.SetSprite(std::move(sprite));
-  return true;
-}
-
 void RowIcon::Show(engine::Component& owner, engine::Ref<engine::ui::Image> image, const std::string& url,
-                   Failure failure) {
-  if (image.Get() == nullptr || url.empty()) return;
-  if (ShowKept(*image.Get(), url)) return;
-  owner.StartCoroutine(Download(image, url, failure));
+                   const RowImage& kept, Failure failure) {
+  if (image.Get() == nullptr) return;
+  if (kept.Get()) {
+    image.Get()->SetSprite(kept.Get());
+    return;
+  }
+  if (url.empty()) return;
+  owner.StartCoroutine(Download(image, url, kept, failure));
 }
 
 }  // namespace tess

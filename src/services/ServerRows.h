@@ -36,7 +36,7 @@ class ServerRows {
     try {
       return Row::Parse(item);
     } catch (const std::exception& error) {
-      LogTool::Error(std::string("Server row dropped: ") + error.what());
+      LogTool::Error("Server row dropped", error);
       return std::nullopt;
     }
   }

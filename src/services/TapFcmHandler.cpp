@@ -26,6 +26,12 @@ void TapFcmHandler::Init(const Record& args) {
 
 void TapFcmHandler::InitSDK(const Record& args) {
   StartSdk(args);
+  platform::ComplianceSettings settings;
+  settings.clientId = key_;
+  settings.clientToken = token_;
+  settings.showSwitchAccount = true;
+  settings.useAgeRange = false;
+  sdk().Init(settings);
   Back();
 }
 

@@ -15,16 +15,17 @@ namespace tess {
 SDK_HANDLER(UmengStatHandler);
 
 void UmengStatHandler::Init(const Record& args) {
-  const auto key = RequireArg(args, "key");
-  if (!key) return;
-  key_ = *key;
+  // Whatever fails in starting the statistics, start-up goes on without them.
   try {
+    const Record* key = args.Find("key");
+    if (key == nullptr) throw std::invalid_argument("UmengStatHandler needs \"key\"");
+    key_ = key->ToText();
     sdk_ = std::make_unique<platform::StatsStandIn>(StorageTool::DefaultPath() + kFileName);
     if (!sdk_->Start()) throw std::runtime_error("cannot open " + sdk_->file().string());
     const std::string chnl = chnl_ctrl() != nullptr ? std::to_string(chnl_ctrl()->Chnl()) : "0";
     Write("start", chnl, nullptr);
   } catch (const std::exception& error) {
-    LogTool::Error(std::string("UmengStatHandler Init: ") + error.what());
+    LogTool::Error(LogTool::StackTrace());
     LogTool::Error(error.what());
   }
   Back();

@@ -5,6 +5,7 @@
 #include "foundation/JsonText.h"
 #include "storage/StorageTool.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace tess::data {
@@ -136,7 +137,10 @@ bool StorageMgr::SaveJson(std::string_view key, const std::optional<Record>& val
 void StorageMgr::Queue(StorageType type, std::string full_key,
                        std::variant<int, float, std::string> value) {
   if (const auto found = unit_dict.find(full_key); found != unit_dict.end()) {
-    unit_list[found->second].obj = std::move(value);
+    // A key written again as another kind takes the new kind too: type and value stay one pair.
+    StorageUnit& unit = unit_list[found->second];
+    unit.type = type;
+    unit.obj = std::move(value);
   } else {
     unit_dict.emplace(full_key, unit_list.size());
     unit_list.push_back(StorageUnit{type, full_key, std::move(value)});
@@ -168,13 +172,21 @@ bool StorageMgr::ForceSave(const std::function<void()>& with) {
   auto& settings = StorageTool::Settings();
   for (const std::string& key : erase_list) settings.DeleteKey(key);
   erase_list.clear();
-  // The queue is dropped below, so its texts move into the settings store.
+  // The queue is dropped below, so its texts move into the settings store. The value's own kind
+  // decides how it is written, so no pending write can stop the flush half-way.
   for (StorageUnit& unit : unit_list) {
-    switch (unit.type) {
-      case StorageType::Int: settings.SetInt(unit.key, std::get<int>(unit.obj)); break;
-      case StorageType::Float: settings.SetFloat(unit.key, std::get<float>(unit.obj)); break;
-      case StorageType::String: settings.TakeString(unit.key, std::move(std::get<std::string>(unit.obj))); break;
-    }
+    std::visit(
+        [&](auto& value) {
+          using V = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<V, int>) {
+            settings.SetInt(unit.key, value);
+          } else if constexpr (std::is_same_v<V, float>) {
+            settings.SetFloat(unit.key, value);
+          } else {
+            settings.TakeString(unit.key, std::move(value));
+          }
+        },
+        unit.obj);
   }
   unit_list.clear();
   unit_dict.clear();

@@ -42,7 +42,8 @@ class StorageMgr {
 
   enum class StorageType { Int = 0, Float = 1, String = 2 };
 
-  // One pending write: type and full key are fixed at creation, only the value changes.
+  // One pending write. The full key is fixed at creation; writing the key again replaces type
+  // and value together.
   struct StorageUnit {
     StorageType type;
     std::string key;

@@ -1,5 +1,6 @@
 #include "ui/DialogControl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/LanguageTool.h"
@@ -95,6 +96,50 @@ void DialogControl::ScrollContent(float position) {
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(scroll->gameObject());
   scroll->StopMovement();
   scroll->SetVerticalNormalizedPosition(position);
+}
+
+}  // namespace tess
+
+namespace tess {
+
+namespace {
+
+constexpr float kScreenMargin = 80;  // kept free above and below a grown panel
+
+// The tallest the box may become, growing about its pivot, with a margin to the panel's edges.
+float TallestBox(const engine::GameObject& box, const engine::GameObject& panel) {
+  const engine::Rect r = box.transform().worldRect();
+  const engine::Rect screen = panel.transform().worldRect();
+  const float p = box.transform().pivot().y;
+  const float fixed = r.y + p * r.height;  // the pivot stays where it is
+  float tallest = screen.height;
+  if (p < 1) tallest = std::min(tallest, (screen.y + screen.height - kScreenMargin - fixed) / (1 - p));
+  if (p > 0) tallest = std::min(tallest, (fixed - screen.y - kScreenMargin) / p);
+  return tallest;
+}
+
+}  // namespace
+
+float DialogControl::GrowContent() {
+  if (!ContentText || !ListControl) return 0;
+  auto* scroll = ContentText->gameObject().GetComponentInParent<engine::ui::ScrollRect>();
+  engine::GameObject* box = ListControl->gameObject().parent();
+  if (scroll == nullptr || box == nullptr) return 0;
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+  const float view = ContentText->gameObject().parent()->transform().rect().height - _content_grow;
+  const float room = TallestBox(*box, gameObject()) - DefaultHeight - ListControl->transform().rect().height;
+  const float grow = std::clamp(ContentText->transform().rect().height - view, 0.0f, std::max(room, 0.0f));
+  const float delta = grow - _content_grow;
+  _content_grow = grow;
+  if (delta == 0) return grow;
+  // The scroll view and what holds it inside the box grow; the buttons move down.
+  for (engine::GameObject* o = &scroll->gameObject(); o != nullptr && o != box; o = o->parent()) {
+    o->transform().SetSizeWithCurrentAnchors(1, o->transform().rect().height + delta);
+  }
+  auto& list = ListControl->transform();
+  list.SetAnchoredPosition({list.anchoredPosition().x, list.anchoredPosition().y - delta});
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*box);
+  return grow;
 }
 
 }  // namespace tess

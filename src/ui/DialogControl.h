@@ -49,8 +49,13 @@ class DialogControl : public FormControl {
   void SetListParentHeight(float height);
   // When the content sits in a scroll view: lays it out and shows its top (1) or bottom (0).
   void ScrollContent(float position);
+  // A content taller than its scroll view makes the view taller, and the buttons move down with
+  // it, as far as the screen has room for the panel and its buttons; returns how much taller the
+  // panel must be. Undone by the next call, so every text is measured from the layout's height.
+  float GrowContent();
 
   int _button_index = 0;
+  float _content_grow = 0;
 };
 
 template <class Self>

@@ -38,20 +38,23 @@ FlowControl& FlowControl::StartShow() {
   // A reveal left over from an earlier open would take this story's lines at twice the pace and
   // bring the buttons early: one reveal at a time.
   CancelInvoke(kRevealStep);
-  SetListParentHeight(DefaultHeight - 10);
+  SetListParentHeight(DefaultHeight - 10 + GrowContent());
   ShowAnimal();
   return *this;
 }
 
 void FlowControl::ShowAnimal() {
   if (_show_queue.empty()) {
-    FitButtons(DefaultHeight);
+    FitButtons(DefaultHeight + GrowContent());
     return;
   }
   const std::string line = std::move(_show_queue.front());
   _show_queue.pop_front();
   if (ContentText) ContentText->SetText(ContentText->text() + line + "\n");
-  ScrollContent(0);  // the newest line stays in sight
+  // The box grows with the story while the screen has room; past that the newest line stays in
+  // sight.
+  SetListParentHeight(DefaultHeight - 10 + GrowContent());
+  ScrollContent(0);
   Invoke(kRevealStep, ShowInter, [this] { ShowAnimal(); });
 }
 

@@ -17,8 +17,9 @@ void FontControl::Fields(engine::FieldList<FontControl>& f) {
 
 void FontControl::Awake() {
   using engine::ui::Font;
-  if (!FontInit.empty() && !MainFont.empty()) {
-    Font::Use(MainFont);
+  // No font named: the characters are prepared in the engine's own font.
+  if (!FontInit.empty()) {
+    if (!MainFont.empty()) Font::Use(MainFont);
     Font::RequestCharactersInTexture(engine::Resources::LoadText(FontInit));
   }
   // The engine has one font, so every rebuild concerns it.

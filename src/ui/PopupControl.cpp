@@ -18,7 +18,7 @@ PopupControl& PopupControl::SetContent(std::string_view info) {
 }
 
 PopupControl& PopupControl::StartShow() {
-  FitButtons(DefaultHeight);
+  FitButtons(DefaultHeight + GrowContent());
   return *this;
 }
 

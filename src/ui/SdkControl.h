@@ -20,6 +20,9 @@ class SdkControl : public engine::Component {
 
  protected:
   void Awake() override { _instance = this; }
+  // The start counter lives on the loader, created before this scene; the review request is
+  // asked for once the main scene is up.
+  void Start() override { CheckCmnt(); }
   void OnDestroy() override;
 
  private:

@@ -102,9 +102,17 @@ void SoundControl::SetEffct(bool play, bool save) {
 void SoundControl::OrderMusic() {
   if (MusicAssets.empty()) return;
   const int count = static_cast<int>(MusicAssets.size());
-  _music_index = _music_index < 0 || _music_index + 1 >= count ? 0 : _music_index + 1;
   _play_type = PlayType::Order;
-  PlayTrack();
+  // A track that cannot start is passed over, so one bad file does not silence the list.
+  int first = -1;
+  for (int tried = 0; tried < count; ++tried) {
+    _music_index = _music_index < 0 || _music_index + 1 >= count ? 0 : _music_index + 1;
+    if (first < 0) first = _music_index;
+    PlayTrack();
+    if (_music_live) return;
+  }
+  // None could start (no sound device): the list stays where this call put it.
+  _music_index = first;
 }
 
 void SoundControl::RepeatMusic() {

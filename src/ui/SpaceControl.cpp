@@ -136,7 +136,7 @@ void SpaceControl::ShowNotOpen() {
   const auto form = ConfManager::Instance().GetForm("FuncNotOpen");
   if (!form || !Popup) return;
   Popup->Open();
-  Popup->PlaySound(form->sound).SetTitle(form->title).SetContent(form->content).AddButton(form->first, [this] {
+  Popup->SetTitle(form->title).SetContent(form->content).AddButton(form->first, [this] {
     Popup->Close();
   }).StartShow();
 }

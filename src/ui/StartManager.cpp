@@ -93,8 +93,7 @@ void StartManager::ShowReturn(int score) {
   _return_open = true;
   const std::string content = PlaceholderText::Format(LanguageTool::Get(form->content), score, score, ScoreCoins(score));
   Popup->Open();
-  Popup->PlaySound(form->sound)
-      .SetTitle(form->title)
+  Popup->SetTitle(form->title)
       .SetContent(content)
       .AddButton(form->first, LanguageTool::Get("AdsDoubleExp"), [this, score] { OnDoubleClick(score); })
       .AddButton(form->second, [this, score] { TakeReturn(score); })

@@ -164,8 +164,7 @@ void SystemControl::OnFinishClick() {
     return;
   }
   popup->Open();
-  popup->PlaySound(form->sound)
-      .SetTitle(form->title)
+  popup->SetTitle(form->title)
       .SetContent(form->content)
       .AddButton(form->first, LanguageTool::Get("AdsDirectFinish"), [this] { FinishAdvert(); })
       .AddButton(form->second, [this] { PopupControl->Close(); })
@@ -218,7 +217,7 @@ void SystemControl::ShowNotOpen() {
     return;
   }
   popup->Open();
-  popup->PlaySound(form->sound).SetTitle(form->title).SetContent(form->content).AddButton(form->first, [this] {
+  popup->SetTitle(form->title).SetContent(form->content).AddButton(form->first, [this] {
     PopupControl->Close();
   }).StartShow();
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/ConfManager.h"
@@ -95,6 +96,31 @@ TEST_F(ShippedConf, EveryTemplateTheGameOpensHasARowWithTexts) {
       EXPECT_TRUE(text->empty() || HasText(*text)) << key << ": no text for " << *text;
     }
     EXPECT_FALSE(form.sound.empty()) << key;
+  }
+}
+
+// The activity panel and the throne, succession and war handlers open these stories by branch:
+// a contested story needs every branch its roll can give, a settled one its branch 0.
+TEST_F(ShippedConf, EveryStoryTheActivitiesOpenHasItsLines) {
+  const std::vector<int> rolled{-4, -3, -2, -1, 1, 2, 3, 4};
+  const std::vector<std::pair<int, std::vector<int>>> stories{
+      {10, rolled}, {11, rolled}, {12, rolled}, {51, rolled}, {53, rolled},
+      {13, {0}},    {14, {0}},    {52, {0}}};
+  for (const auto& [id, branches] : stories) {
+    const auto flows = Conf().ActvtyFlows.find(id);
+    if (flows == Conf().ActvtyFlows.end()) {
+      ADD_FAILURE() << "actvty_flow has no story " << id;
+      continue;
+    }
+    for (const int branch : branches) {
+      const auto lines = flows->second.find(branch);
+      if (lines == flows->second.end() || lines->second.empty()) {
+        ADD_FAILURE() << "story " << id << " has no lines for branch " << branch;
+        continue;
+      }
+      for (const auto& line : lines->second)
+        EXPECT_TRUE(HasText(line->info)) << id << "/" << branch << ": no text for " << line->info;
+    }
   }
 }
 

@@ -2,10 +2,14 @@
 // told in the same popup or applied at once, death, post offers and follow-up events, and the
 // activity events that meet a figure or name a region.
 
+#include <algorithm>
 #include <any>
 
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/EventAppearHandler.h"
 #include "flow/EventManager.h"
 #include "flow/PopupHandlerFixture.h"
@@ -181,6 +185,34 @@ TEST_F(EventAppearHandlerTest, AnAdvertOptionPaysAndResolvesOnlyAfterTheReward) 
   EXPECT_FALSE(Shown());
   EXPECT_EQ(Money(), money - 1 + 5);
   EXPECT_EQ(Journal("stat Ad"), (std::vector<std::string>{"stat AdClick6 1", "stat AdShow6 1"}));
+}
+
+TEST_F(EventAppearHandlerTest, AnOptionTappedWhileAToastRisesOverItTakesTheFirstTap) {
+  using engine::ui::PointerEvent;
+  constexpr int kEnergy = static_cast<int>(tess::data::MasterPropType::Energy);
+  // A shipped event of the year (its options: energy, money, free), met by a master short of
+  // money and with energy to spend.
+  const auto event = Conf().EventItems.at(1000022);
+  Vesk().Master().UpdProp(kMoney, 0);
+  Vesk().Master().UpdProp(kEnergy, 100);
+  Appear(event);
+  ASSERT_TRUE(Shown());
+  game().StepFrames(72);  // more than a second after the popup appeared
+  Press(1);               // refused: its toast rises over the first option
+  const auto* toast = game().Find("Canvas/ToastPanel/TextFloat");
+  ASSERT_TRUE(toast->activeSelf());
+  const std::string question = Content();
+  // A finger's tap, pressed and released a few frames apart, where the toast lies over option 0.
+  const auto box = engine::ui::CanvasRenderer::ToScreen(toast->transform().worldRect());
+  const auto row = engine::ui::CanvasRenderer::ToScreen(Popup().ListControl->GetChild(0)->transform().worldRect());
+  const float y = std::max(box.y, row.y) + 2;
+  ASSERT_LT(y, std::min(box.y + box.h, row.y + row.h)) << "the toast lies over the option";
+  engine::ui::EventSystem::Push({PointerEvent::Type::Down, box.x + box.w / 2, y, 0, 0});
+  game().StepFrames(6);
+  engine::ui::EventSystem::Push({PointerEvent::Type::Up, box.x + box.w / 2, y, 0, 0});
+  game().StepFrames(3);
+  EXPECT_EQ(Vesk().GetProp(kEnergy), 90) << "the option is paid";
+  EXPECT_NE(Content(), question) << "and its outcome told";
 }
 
 TEST_F(EventAppearHandlerTest, AnEventWithoutOptionsFailsBeforeThePopupAndIsReported) {

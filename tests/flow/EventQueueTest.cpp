@@ -143,12 +143,39 @@ TEST_F(EventQueueTest, FailingHandlerIsLoggedAndTheQueueGoesOn) {
   }
 }
 
+// Notes its reset and init, with the number of records still pending at that moment.
+class OrderHandler : public EventQueueFixture::NoteHandler {
+ public:
+  OrderHandler(EventQueueFixture& test, std::string name, Trail& order)
+      : NoteHandler(test, Act::Quiet),
+        _name(std::move(name)),
+        _order(order),
+        _manager(*test._manager) {}
+
+ protected:
+  void OnReset() override { Note("reset"); }
+  void OnInit() override { Note("init"); }
+
+ private:
+  void Note(const std::string& what) {
+    _order.push_back(what + " " + _name + " pending " + std::to_string(_manager.PendingCount()));
+  }
+  std::string _name;
+  Trail& _order;
+  tess::EventManager& _manager;
+};
+
 TEST_F(EventQueueTest, ResetPoolsPendingEventsAndInitResetsThenInitsHandlers) {
-  Handle("S1", Act::Show);
-  Raise("S1");
+  Trail order;
+  for (const char* name : {"A", "B"}) {
+    _manager->RegisterHandler(name, std::make_shared<OrderHandler>(*this, name, order));
+  }
+  Raise("A");
+  Raise("B");
   Raise("Q1");
-  Raise("Q2");
   _manager->Init();
+  EXPECT_EQ(order, (Trail{"reset A pending 0", "reset B pending 0", "init A pending 0",
+                          "init B pending 0"}));
   EXPECT_EQ(_manager->PendingCount(), 0u);
   EXPECT_EQ(_manager->FreeCount(), 3u);
   Frames(2);

@@ -13,9 +13,13 @@
 #include "foundation/DeviceTool.h"
 #include "foundation/SecretTool.h"
 #include "life/DataManager.h"
+#include "life/MasterData.h"
+#include "life/MasterDeathType.h"
 #include "life/ResultData.h"
 #include "life/StoryData.h"
+#include "life/VeskData.h"
 #include "support/LogCapture.h"
+#include "ui/ResultControl.h"
 
 namespace flow_test {
 namespace {
@@ -78,8 +82,10 @@ TEST_F(ResultUploadTest, TheFormCarriesEveryFieldAndTheScoresEncipheredWithTheKe
   EXPECT_EQ(Toast(), LanguageTool::Get("UploadNote1"));
   EXPECT_FALSE(tess::data::DataManager::Instance().StoryData().Changed()) << "the history is saved";
   const auto form = server.Form();
-  std::vector<std::string> names;
-  for (const auto& [name, value] : form) names.push_back(name);
+  EXPECT_EQ(server.FieldNames(), (std::vector<std::string>{
+                                     "plat_id", "user_key", "fname", "lname", "sex", "age", "born",
+                                     "death", "repute", "impact", "money", "sign", "post", "flevel",
+                                     "spouses", "childs", "score", "remarks", "scores"}));
   EXPECT_EQ(form.size(), 19u);
   EXPECT_EQ(form.at("plat_id"), "1");
   EXPECT_EQ(form.at("user_key"), tess::DeviceTool::UniqueCode() + "-" + std::to_string(result->ident));
@@ -101,6 +107,22 @@ TEST_F(ResultUploadTest, AServerThatFailsLeavesTheResultKeptAndNotUploaded) {
   EXPECT_EQ(Toast(), LanguageTool::Get("UploadNote2"));
   EXPECT_EQ(tess::data::DataManager::Instance().StoryData().Results().back(), result);
   for (const auto& line : log.lines()) EXPECT_EQ(line.find(kKey), std::string::npos) << line;
+}
+
+TEST_F(ResultUploadTest, LeavingALifeWhoseUploadIsAnsweredWithoutStatus200KeepsItNotUploaded) {
+  Start("/accepted");  // status 202, and a body that reads as taken
+  game().StepFrames(3);
+  CloseStory();
+  Vesk().Master().DoDeath(tess::data::MasterDeathType::老死);
+  game().StepFrames(3);
+  ASSERT_TRUE(Shown("Result"));
+  const auto data = Panel("Result").GetComponent<tess::ResultControl>()->GetParam<std::shared_ptr<tess::data::ResultData>>(
+      "data", nullptr);
+  ASSERT_NE(data, nullptr);
+  Press(*game().Find("Canvas/StagePanel/ShowPanel/Result/Box/Buttons/SpaceButton"));
+  ASSERT_TRUE(game().StepUntilReal([this] { return server.Posts() == 1 && Toast() == LanguageTool::Get("UploadNote2"); }));
+  EXPECT_EQ(data->upload, 0);
+  EXPECT_EQ(tess::data::DataManager::Instance().StoryData().Results().back(), data) << "the result stays kept";
 }
 
 TEST_F(ResultUploadTest, WithoutASaveAddressOrAKeyNothingIsSent) {

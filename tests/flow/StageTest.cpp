@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "config/CareerLevel.h"
 #include "config/ConfManager.h"
+#include "config/LanguageTool.h"
 #include "engine/Time.h"
+#include "flow/BasicHandler.h"
 #include "flow/EventManager.h"
 #include "flow/GameControl.h"
 #include "flow/BasicTrigger.h"
@@ -16,9 +19,12 @@
 #include "life/DataManager.h"
 #include "life/MasterData.h"
 #include "life/MasterDeathType.h"
+#include "life/MasterPropType.h"
 #include "life/VeskData.h"
 #include "services/FakeHandlers.h"
+#include "ui/FlowControl.h"
 #include "ui/FormManager.h"
+#include "ui/PopupControl.h"
 
 namespace flow_test {
 namespace {
@@ -203,6 +209,93 @@ TEST_F(StageTest, LeavingTheSceneSavesTheLifeInPlay) {
   conf.LoadStory(1);
   Vesk().Load(0);
   EXPECT_EQ(Vesk().Year(), year + 1);
+}
+
+// Opens the stage's popup as every handler does, then fails as a lookup after it would.
+class OpenThenFailHandler : public tess::BasicHandler {
+ public:
+  using BasicHandler::BasicHandler;
+
+ protected:
+  bool OnHandle() override {
+    if (!BasicHandler::OnHandle()) return false;
+    throw std::out_of_range("EventOprts has no row 7");
+  }
+};
+
+TEST_F(StageTest, AHandlerThatFailsWithItsPopupOpenClosesItAndTheQueueGoesOn) {
+  game().LoadScene("load");
+  ASSERT_TRUE(RunToMain());
+  ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(tess::GameView::Stage2, NewLife()));
+  game().StepFrames(10);
+  CloseStory();
+  game().StepFrames(10);
+  Stage().EventMgr().RegisterHandler("SignUpgrade", std::make_shared<OpenThenFailHandler>(Stage()));
+  Vesk().DoEventNotify("SignUpgrade", {});
+  Vesk().DoEventNotify("MemoryWake", {{"id", 1001}});
+  game().StepFrames(10);
+  EXPECT_EQ(Errors().size(), 2u);
+  auto& popup = *Stage().PopupControl;
+  ASSERT_TRUE(popup.IsShow()) << "the next event is shown";
+  EXPECT_EQ(popup.TitleText->text(), tess::LanguageTool::Get(tess::ConfManager::Instance().FormInfos.at("MemoryWake")->title));
+  EXPECT_EQ(Stage().EventMgr().PendingCount(), 0u);
+}
+
+TEST_F(StageTest, AMissingPopupTemplateShowsNothingIsReportedAndTheQueueGoesOn) {
+  game().LoadScene("load");
+  ASSERT_TRUE(RunToMain());
+  auto& conf = tess::ConfManager::Instance();
+  ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(tess::GameView::Stage2, NewLife()));
+  game().StepFrames(10);
+  CloseStory();
+  // The template is gone when the life is resumed, as after a story whose table lacks it.
+  conf.FormInfos.erase("MemoryWake");
+  ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(tess::GameView::Stage1, NewLife()[0]));
+  game().StepFrames(10);
+  FakeJournal::Clear();
+  const auto event = conf.EventItems.begin()->second;
+  Vesk().DoEventNotify("MemoryWake", {{"id", 1001}});
+  Vesk().DoEventNotify("EventAppear", {{"conf", tess::ConfPtr<tess::EventItem>(event)}});
+  game().StepFrames(10);
+  EXPECT_EQ(Errors().size(), 2u);
+  auto& popup = *Stage().PopupControl;
+  ASSERT_TRUE(popup.IsShow());
+  EXPECT_EQ(popup.TitleText->text(), tess::LanguageTool::Get(event->name)) << "no blank popup comes first";
+}
+
+TEST_F(StageTest, AStoryWithoutAStartFlowOrAPostLevelWithoutPostsIsReportedNotPassedOver) {
+  game().LoadScene("load");
+  ASSERT_TRUE(RunToMain());
+  auto& conf = tess::ConfManager::Instance();
+  const auto start_flow = conf.MasterFlows[1];
+  conf.MasterFlows.erase(1);
+  ASSERT_TRUE(tess::GameControl::Instance()->ChangeView(tess::GameView::Stage2, NewLife()));
+  game().StepFrames(10);
+  EXPECT_FALSE(Stage().FlowControl->IsShow());
+  EXPECT_FALSE(tess::FormManager::Instance().CheckOpen()) << "the life is playable";
+  EXPECT_EQ(Errors().size(), 2u) << "a life without its opening story";
+  conf.MasterFlows[1] = start_flow;
+
+  // A civil post ready to rise to a level that has no posts.
+  FakeJournal::Clear();
+  std::shared_ptr<const tess::CareerLevel> level;
+  for (const auto& [id, row] : conf.CareerLevels) {
+    if (row->up_next > 0 && conf.CareerLevels.contains(row->up_next)) {
+      level = row;
+      break;
+    }
+  }
+  ASSERT_NE(level, nullptr);
+  auto& master = Vesk().Master();
+  master.UpdProp(static_cast<int>(tess::data::MasterPropType::Post), 40000 + level->level * 100);
+  master.UpdProp(static_cast<int>(tess::data::MasterPropType::Cscore), level->up_cost);
+  conf.CareerItem2s.erase(400 + level->up_next);
+  game().StepFrames(10);  // a rise the model raised itself goes out first
+  FakeJournal::Clear();
+  Vesk().DoEventNotify("PostUpgrade", {});
+  game().StepFrames(10);
+  EXPECT_FALSE(Stage().PopupControl->IsShow());
+  EXPECT_EQ(Errors().size(), 2u) << "a post level without its posts";
 }
 
 }  // namespace

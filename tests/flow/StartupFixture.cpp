@@ -81,6 +81,11 @@ tess::LoadControl* StartupFixture::Loader() const {
   return loader != nullptr ? loader->GetComponent<tess::LoadControl>() : nullptr;
 }
 
+void StartupFixture::Relaunch() {
+  game().Restart();
+  ResetGame();
+}
+
 bool StartupFixture::RunToMain(double frame) {
   // The controller starts at the first frame of "main", so one more frame follows the switch.
   const bool reached = game().StepUntil(

@@ -37,6 +37,8 @@ class StartupFixture : public ::testing::Test {
   bool RunToMain(double frame = TestEngine::kFrame);
   bool Visible(std::string_view path) const;
   bool Logged(std::string_view part) const;
+  // The app quits and is launched again on the same settings store and assets.
+  void Relaunch();
   // Resets every game singleton (the engine is reset by TestEngine).
   static void ResetGame();
 

@@ -159,17 +159,30 @@ TEST(JsonTextWriter, SelfHoldingTreeGivesNoText) {
   list.Array()->Clear();  // breaks the loop so the list is freed
 }
 
-TEST(JsonTextWriter, DeepTreeWritesWithoutRecursion) {
+// A tree of `depth` nested containers, arrays and objects in turn.
+Record Nested(std::size_t depth) {
   Record root = Record::NewArray();
   Record inner = root;
-  for (int i = 0; i < 200000; ++i) {
-    Record next = Record::NewArray();
-    inner.Add(next);
+  for (std::size_t i = 1; i < depth; ++i) {
+    Record next = i % 2 == 0 ? Record::NewArray() : Record::NewObject();
+    if (inner.IsArray()) {
+      inner.Add(next);
+    } else {
+      inner.Set("k", next);
+    }
     inner = next;
   }
-  const auto text = JsonText::Write(root);
+  return root;
+}
+
+TEST(JsonTextWriter, WritesOnlyTheDepthTheReaderReads) {
+  const auto text = JsonText::Write(Nested(JsonText::kMaxDepth));
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->size(), 2u * 200001u);
+  EXPECT_TRUE(JsonText::Parse(*text));
+  EXPECT_FALSE(JsonText::Write(Nested(JsonText::kMaxDepth + 1)));
+  std::string out = "kept";
+  EXPECT_FALSE(JsonText::Write(Nested(200000), out));  // deep trees cost no stack either
+  EXPECT_EQ(out, "kept");
 }
 
 TEST(Record, CloneIsDeepAndTakesNoStack) {

@@ -124,12 +124,20 @@ TEST_F(NetworkToolTest, PostsFormsUrlEncoded) {
 }
 
 TEST_F(NetworkToolTest, PostDoesNotLogAnotherStatus) {
+  // A completed POST answered 202: a failure with the body, and no status line in the log.
+  Reply text, form;
   engine_.ClearLines();
-  Reply reply;
-  NetworkTool::AsyncPost(*owner_, server_.Url("/ok"), "x", Into(reply));  // no POST route: 404
-  Await(reply);
-  EXPECT_FALSE(reply.ok);
-  EXPECT_EQ(engine_.Count(Log::Level::Error), 1);  // the error text, as for any failure
+  NetworkTool::AsyncPost(*owner_, server_.Url("/accepted"), "x", Into(text));
+  Await(text);
+  NetworkTool::Form fields;
+  fields.Add("a", "1");
+  NetworkTool::AsyncPost(*owner_, server_.Url("/accepted"), fields, Into(form));
+  Await(form);
+  for (const Reply* reply : {&text, &form}) {
+    EXPECT_FALSE(reply->ok);
+    EXPECT_EQ(reply->value, "later");
+  }
+  EXPECT_EQ(engine_.Count(Log::Level::Error), 0);
 }
 
 TEST_F(NetworkToolTest, AddressHelpers) {

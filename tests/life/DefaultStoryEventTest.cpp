@@ -116,7 +116,7 @@ TEST_F(DefaultStoryEventTest, PoolsHoldWhatTheStoryPromises) {
     for (const auto& [id, row] : rows) options(id);
   for (const auto& [study, rows] : cm.EventStudy2s)
     for (const auto& [id, row] : rows) options(id);
-  EXPECT_GE(drawable, 40);
+  EXPECT_GE(drawable, 200);
   EXPECT_GT(ads, 0);
   EXPECT_GT(money, 0);
   EXPECT_GT(energy, 0);
@@ -132,6 +132,22 @@ TEST_F(DefaultStoryEventTest, LimitsCostsAndGainsFitTheirProperties) {
     for (const auto& text : list) {
       int key = 0, code = 0, value = 0, min = 0, max = 0;
       ASSERT_EQ(std::sscanf(text.c_str(), "%d#%d#%d", &key, &code, &value), 3) << where << text;
+      const auto& cm = ConfManager::Instance();
+      // Memories and estates are sets: a limit asks whether one row's id is among them.
+      if (key == 14 || key == 15) {
+        EXPECT_TRUE(code == 7 || code == 8) << where << " " << text << " never holds";
+        EXPECT_TRUE(key == 14 ? cm.MemoryItem1s.contains(value) : cm.EstateItems.contains(value))
+            << where << " " << text << " names no row";
+        continue;
+      }
+      // 400 + a memory kind counts the master's memories of that kind.
+      if (key > 400 && key < 1000) {
+        int of_kind = 0;
+        for (const auto& [id, row] : cm.MemoryItem1s) of_kind += row->kind == key - 400;
+        EXPECT_TRUE(code >= 1 && code <= 6 && value >= 0 && value <= of_kind)
+            << where << " " << text << " never holds";
+        continue;
+      }
       ASSERT_NE(PropRow(key, min, max), nullptr) << where << " " << text;
       const bool can = (code == 1 && value < max) || (code == 2 && value <= max) ||
                        (code == 3 && value >= min && value <= max) || code == 4 ||

@@ -56,5 +56,24 @@ TEST_F(DefaultStoryLifeTest, EveryBirthLivesUntilTheMasterDies) {
   }
 }
 
+TEST_F(DefaultStoryLifeTest, TheHistoryEventIsRaisedOnlyInYearsThatHaveHistory) {
+  const auto& hists = ConfManager::Instance().EventHists;
+  const int slot = ConfManager::Instance().GetConstInt("DefaultSaveIndex");
+  const int born = ConfManager::Instance().StoryBorns.at(1).begin()->first;
+  ASSERT_TRUE(Vesk().Create(slot, 1, born));
+  int with_history = 0, without = 0;
+  for (int years = 0; !Vesk().Master().Death() && years < 300; ++years) {
+    const int year = Vesk().Year();
+    TakeEvents();
+    Vesk().NextYear();
+    if (Vesk().Year() == year) break;  // died of old age: no new year
+    const bool has_history = hists.contains(Vesk().Year());
+    EXPECT_EQ(CountEvent("EventHistory"), has_history ? 1 : 0) << "year " << Vesk().Year();
+    ++(has_history ? with_history : without);
+  }
+  EXPECT_GT(with_history, 0);
+  EXPECT_GT(without, 0);
+}
+
 }  // namespace
 }  // namespace tess::data::testing

@@ -71,6 +71,7 @@ TEST_F(DescribeToolTest, Limits) {
       {{"14#7#1001", "15#7#3", "15#7#9"}, "<MP14 Mem1001>  <MP15 Est3>"},
       {{"3#1#5", "4#5#2", "5#3#1"}, "<MP3 5+>  <MP4 2->  <MP5 1>"},
       {{"2001#2#2", "2007#7#1", "2008#7#1", "2004#6#50"}, "<FoP1 FL2+>  <FoP7 Pol1>  <FoP4 50->"},
+      {{"2001#2#99", "3#1#5"}, "<MP3 5+>"},  // no such force level
       {{"2009#2#1", "999#2#1", "4#3", "a#b#c", "3#2#1#4"}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(D::GetLmtDesc(c.lmts), c.text) << c.lmts.front();

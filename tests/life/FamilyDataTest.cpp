@@ -75,6 +75,15 @@ TEST_F(FamilyDataTest, ARulingFamilyBearsTheForcesNameAndHoldsNoPosts) {
   EXPECT_EQ(Vesk().Master().GetProp(MasterPropType::Sign), 501);
 }
 
+TEST_F(FamilyDataTest, AFamilyLevelWithoutItsRowIsLoggedAndReadsAsNotRuling) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 2));
+  errors.clear();
+  Vesk().Family().level = 9;
+  EXPECT_FALSE(Vesk().Family().IsLeader());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("FamilyLevels has no row 1/9"), std::string::npos) << errors[0];
+}
+
 TEST_F(FamilyDataTest, ABirthThatFoundsNoFamilyCreatesNoLife) {
   ASSERT_TRUE(Vesk().Create(0, 1, 1));
   const int year = Vesk().Year();

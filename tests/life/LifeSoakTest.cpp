@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
 #include "life/LifeFixture.h"
@@ -32,16 +34,25 @@ TEST_F(LifeSoakTest, LivesOfTheDefaultStoryHoldTogether) {
   EXPECT_TRUE(again.faults.empty());
 }
 
-// With the history applied as the player reads it, the old dynasty gives way within a life.
-TEST_F(LifeSoakTest, LivesWithTheirHistoryHoldTogether) {
+// With the history applied as the player reads it, the world takes more than one course: in
+// some lives the old dynasty gives way to a new one, in others its court is restored.
+TEST_F(LifeSoakTest, LivesWithTheirHistoryHoldTogetherAndBranch) {
   const auto& cm = ConfManager::Instance();
   soak::LifeSoak soak(cm.GetConstInt("DefaultSaveIndex"));
   soak.SetHistory(true);
   soak::SoakReport report;
-  for (uint64_t seed : {3, 4}) soak.Play(seed, cm.GetConstInt("DefaultStartBorn"), true, report);
+  constexpr int kLives = 8;
+  std::set<int> hists;  // the historical events the lives' worlds went through
+  for (uint64_t seed = 1; seed <= kLives; ++seed) {
+    soak.Play(seed, cm.GetConstInt("DefaultStartBorn"), true, report);
+    const auto& seen = soak::LifeSoak::Vesk().World().hists;
+    hists.insert(seen.begin(), seen.end());
+  }
   for (const auto& f : report.faults) ADD_FAILURE() << f;
-  EXPECT_EQ(report.lives, 2);
-  EXPECT_EQ(report.fallen[LanguageTool::Get(cm.ForceItems.at(1)->name)], 2);
+  EXPECT_EQ(report.lives, kLives);
+  EXPECT_GT(report.fallen[LanguageTool::Get(cm.ForceItems.at(1)->name)], 0);
+  EXPECT_TRUE(hists.contains(11)) << "no life saw the new dynasty";
+  EXPECT_TRUE(hists.contains(19)) << "no life saw the old court restored";
 }
 
 }  // namespace

@@ -235,6 +235,11 @@ TEST_F(MasterCareerTest, BecomingHeirAndRulerOfTheOwnForce) {
 
 TEST_F(MasterCareerTest, RulingAForceWhereTheOldSignHasNoRowSkipsItsSignTest) {
   Sign(2, 503, 2, 1, 1);
+  auto ruling = std::make_shared<FamilyLevel>();
+  ruling->level = 2;
+  ruling->force_lv = 2;
+  ruling->leader = 1;
+  ConfManager::Instance().FamilyLevels[2][2] = ruling;
   m->props[11] = 501;  // no row at force level 2
   m->props[7] = 80;
   notes.clear();

@@ -122,6 +122,18 @@ TEST_F(MasterDataTest, LoweringTheEnergyCapLowersEnergyWithItsNotification) {
   EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(MasterDataTest, AGainOfEnergyStopsAtTheCap) {
+  ASSERT_EQ(m->GetProp(MasterPropType::EnergyLmt), 100);
+  m->props[1] = 90;
+  Vesk().DoGain(1, 20);
+  EXPECT_EQ(m->GetProp(1), 100);
+  Vesk().DoGain(1, -30);  // a cost is not capped
+  EXPECT_EQ(m->GetProp(1), 70);
+  m->props[1] = 120;  // already above the cap: a gain takes nothing away
+  Vesk().DoGain(1, 5);
+  EXPECT_EQ(m->GetProp(1), 120);
+}
+
 TEST_F(MasterDataTest, MeritReachingTheSignCostOffersAnUpgrade) {
   m->ChgProp(7, 49);
   EXPECT_TRUE(TakeEvents().empty());

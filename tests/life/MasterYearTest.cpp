@@ -3,7 +3,9 @@
 #include <any>
 #include <functional>
 
+#include "config/ConfManager.h"
 #include "foundation/RandomSource.h"
+#include "life/ConfRowMaker.h"
 #include "life/CostarData.h"
 #include "life/FamilyData.h"
 #include "life/LifeFixture.h"
@@ -35,9 +37,14 @@ TEST_F(MasterYearTest, PalaceWageAndFavourNotes) {
   m->PalaceGain();
   EXPECT_EQ(notes.back(), "PalaceDesc: SignWage+50");
   notes.clear();
-  m->props[11] = 999;  // no sign row: nothing paid, nothing noted
+  m->props[11] = 999;  // no sign row: nothing paid, nothing noted, the table fault logged
+  const int money = m->GetProp(2);
   m->PalaceGain();
   EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(m->GetProp(2), money);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("MasterSign1s has no row 1/999"), std::string::npos) << errors[0];
+  errors.clear();
 }
 
 TEST_F(MasterYearTest, AMinorGetsTheFamilyAllowance) {
@@ -50,6 +57,25 @@ TEST_F(MasterYearTest, AMinorGetsTheFamilyAllowance) {
   m->birth = Vesk().Year() - 16;
   m->FamilyGain();
   EXPECT_EQ(m->GetProp(2), 13);
+}
+
+TEST_F(MasterYearTest, AFamilyLevelWithoutItsRowOrMoneyRangeIsLoggedAndPaysNothing) {
+  m->birth = Vesk().Year() - 10;
+  m->props[2] = 0;
+  auto& levels = ConfManager::Instance().FamilyLevels.at(1);
+  auto short_money = std::make_shared<FamilyLevel>(*levels.at(1));
+  short_money->money = {10};
+  levels[1] = short_money;
+  m->FamilyGain();
+  Vesk().Family().level = 9;
+  m->FamilyGain();
+  EXPECT_EQ(m->GetProp(2), 0);
+  EXPECT_TRUE(notes.empty());
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("FamilyLevels row 1/1 has no money range"), std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[1].find("FamilyLevels has no row 1/9"), std::string::npos) << errors[1];
+  errors.clear();
 }
 
 TEST_F(MasterYearTest, FollowersFiguresAndCandidatesLeave) {
@@ -72,6 +98,31 @@ TEST_F(MasterYearTest, FollowersFiguresAndCandidatesLeave) {
   EXPECT_FALSE(m->lowers.contains(90001));
   EXPECT_FALSE(m->lowerds.contains(90001));
   EXPECT_TRUE(std::find(notes.begin(), notes.end(), "LowerDeathNote") != notes.end());
+}
+
+TEST_F(MasterYearTest, MetFiguresLeaveByDeathOrMarriage) {
+  auto& cm = ConfManager::Instance();
+  cm.LangInfos["FigureDeathNote"] =
+      MakeRow<LangInfo>(R"({"key": "FigureDeathNote", "schinese": "{0} died", "tchinese": ""})");
+  cm.LangInfos["FigureMarryNote"] =
+      MakeRow<LangInfo>(R"({"key": "FigureMarryNote", "schinese": "{0} married", "tchinese": ""})");
+  const auto met = [&] {
+    std::vector<int> ids;
+    for (const auto& [id, points] : m->figures) ids.push_back(id);
+    return ids;
+  };
+  m->figures = {{90001, 0}, {90002, 0}, {90003, 0}};  // a man of 36, a woman of 21, a man of 126
+  cm.ConstInts["FemaleLeaveLmt"] = 21;                // exactly her age: she stays
+  RandomSource::Instance().Script({0});               // the man of 36 lives (death rate 0)
+  m->CalcFigure();
+  EXPECT_EQ(met(), (std::vector<int>{90001, 90002}));  // no rate row for 126: he dies
+  EXPECT_EQ(notes, std::vector<std::string>{"LaoZi died"});
+  notes.clear();
+  cm.ConstInts["FemaleLeaveLmt"] = 20;  // one year past it
+  RandomSource::Instance().Script({0});
+  m->CalcFigure();
+  EXPECT_EQ(met(), std::vector<int>{90001});
+  EXPECT_EQ(notes, std::vector<std::string>{"XiShi married"});
 }
 
 TEST_F(MasterYearTest, AFollowerWhosePutOffDeathYearHasPassedIsTakenOff) {

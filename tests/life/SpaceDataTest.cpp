@@ -1,6 +1,7 @@
 #include "life/SpaceData.h"
 
 #include "config/ConfManager.h"
+#include "engine/Prefs.h"
 #include "storage/SaveFixture.h"
 #include "storage/StorageTool.h"
 
@@ -127,17 +128,52 @@ TEST_F(SpaceDataTest, CalcLevelWalksAcrossLevels) {
   }
 }
 
-TEST_F(SpaceDataTest, CalcLevelStopsAtALevelWithoutRow) {
+TEST_F(SpaceDataTest, CalcLevelStopsAtTheLastLevelWithARow) {
   ConfManager::Instance().GuestLevels.erase(2);
   ConfManager::Instance().GuestLevels.erase(3);
   SpaceData space;
   space.SetExp(1000);
   const LogCapture log;
   EXPECT_TRUE(space.CalcLevel());
-  EXPECT_EQ(space.Level(), 2);
-  EXPECT_EQ(space.Exp(), 700);
-  EXPECT_TRUE(Logged(log, "level 2"));
-  EXPECT_THROW(space.LevelConf(), std::out_of_range);
+  EXPECT_EQ(space.Level(), 1);
+  EXPECT_EQ(space.Exp(), 900);
+  EXPECT_TRUE(Logged(log, "GuestLevels has no row for level 2"));
+  EXPECT_NO_THROW(space.LevelConf());
+}
+
+// Experience earned in steps of 4 and spent in levels of 3 keeps 3 * level + exp a multiple of 4
+// at every durable moment, unless a level is spent without being written.
+[[noreturn]] void LevelForever() {
+  SpaceData space;
+  for (;;) {
+    if (space.Level() >= 900) {
+      engine::Prefs& settings = engine::Prefs::Instance();
+      settings.SetInt("exp", 0);
+      settings.SetInt("level", 0);
+      settings.Save();
+    }
+    space.SetExp(space.Exp() + 4);
+    space.CalcLevel();
+  }
+}
+
+TEST_F(SpaceDataTest, AKillNeverKeepsSpentExperienceWithoutItsLevel) {
+  ConfManager& conf = ConfManager::Instance();
+  conf.GuestLevels.clear();
+  for (int level = 0; level <= 1000; ++level) {
+    auto row = std::make_shared<GuestLevel>();
+    row->level = level;
+    row->up_exp = 3;
+    conf.GuestLevels[level] = row;
+  }
+  int progressed = 0;
+  KillWhileSaving(25, 20000, LevelForever, [&](int round) {
+    const SpaceData space;
+    EXPECT_EQ((3 * space.Level() + space.Exp()) % 4, 0)
+        << "level " << space.Level() << " exp " << space.Exp() << " round " << round;
+    if (space.Level() > 0) ++progressed;
+  });
+  EXPECT_GT(progressed, 0) << "no level was ever reached before a kill";
 }
 
 TEST_F(SpaceDataTest, BuyStoryAndColours) {

@@ -87,12 +87,18 @@ TEST_F(VeskDataTest, ASavedLifeReadsBackSectionBySection) {
 }
 
 TEST_F(VeskDataTest, SavingTwiceWithoutAChangeWritesNothing) {
-  ASSERT_TRUE(Vesk().Create(0, 1, 1));
-  for (const auto* s : {static_cast<const StorageData*>(&Vesk().World()),
-                        static_cast<const StorageData*>(&Vesk().Family()),
-                        static_cast<const StorageData*>(&Vesk().Master()),
-                        static_cast<const StorageData*>(&Vesk().Record())})
-    EXPECT_FALSE(s->Changed());
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));  // saved once
+  // Stored values replaced behind the store's back show any key written again.
+  auto& settings = engine::Prefs::Instance();
+  for (const char* key : {"0_year", "0_born", "0_story"}) settings.SetInt(key, -7);
+  for (const char* key : {"0_world", "0_family", "0_master", "0_record", "0_Achievement"})
+    settings.SetString(key, "marker");
+  Vesk().Save();
+  Restart();  // the explicit save ran: the markers are durable
+  const auto& stored = engine::Prefs::Instance();
+  for (const char* key : {"0_year", "0_born", "0_story"}) EXPECT_EQ(stored.GetInt(key), -7) << key;
+  for (const char* key : {"0_world", "0_family", "0_master", "0_record", "0_Achievement"})
+    EXPECT_EQ(stored.GetString(key), "marker") << key;
 }
 
 TEST_F(VeskDataTest, TheMasterDiesOfOldAgeInsteadOfAYear) {
@@ -172,11 +178,20 @@ TEST_F(VeskDataTest, TheResultScoresEveryKind) {
 TEST_F(VeskDataTest, ALostSectionKeepsWhatIsInMemory) {
   ASSERT_TRUE(Vesk().Create(0, 1, 1));
   Vesk().NextYear();
-  const auto before = Sections(Vesk());
+  const auto saved = Sections(Vesk());
+  // Changed in memory only: the two sections about to be lost, and the master, which loads.
+  Vesk().World().GetForce(1)->popul += 1;
+  Vesk().Family().fname = "Lost";
+  Vesk().Master().props[2] += 1;
+  const auto in_memory = Sections(Vesk());
+  for (const int i : {3, 4, 5}) ASSERT_NE(in_memory[i], saved[i]) << i;
   engine::Prefs::Instance().DeleteKey("0_family");
   engine::Prefs::Instance().SetString("0_world", "{broken");
   Vesk().Load(0);
-  EXPECT_EQ(Sections(Vesk()), before);
+  const auto loaded = Sections(Vesk());
+  EXPECT_EQ(loaded[3], in_memory[3]) << "world";
+  EXPECT_EQ(loaded[4], in_memory[4]) << "family";
+  for (const int i : {0, 1, 2, 5, 6, 7}) EXPECT_EQ(loaded[i], saved[i]) << i;
 }
 
 }  // namespace

@@ -210,6 +210,22 @@ TEST_F(WorldDataTest, ASavedWorldWithoutAnIndexReadsZero) {
   EXPECT_EQ(world->GetForce(5)->world, world);
 }
 
+TEST_F(WorldDataTest, AForceFoundedInAWorldWithoutAnIndexTakesNoIdentInUse) {
+  world->Init(*JsonText::Parse(
+      R"({"forces": {"0": {"ident": 0, "name": "A"}, "1": {"ident": 1, "name": "B"}}})"));
+  std::vector<int> idents;
+  for (int i = 0; i < 2; ++i) {
+    auto founded = std::make_shared<ForceData>(world);
+    founded->name = "New";
+    world->AddForce(founded);
+    idents.push_back(founded->ident);
+  }
+  EXPECT_EQ(idents, (std::vector<int>{2, 3}));
+  EXPECT_EQ(world->GetForce(0)->name, "A");
+  EXPECT_EQ(world->GetForce(1)->name, "B");
+  EXPECT_EQ(world->index, 4);
+}
+
 TEST_F(WorldDataTest, Description) {
   const std::string desc = f2->Desc();
   EXPECT_EQ(desc,

@@ -1,11 +1,13 @@
 #include "platform/HttpClient.h"
 
 #include "platform/LocalHttpServer.h"
+#include "platform/StallingServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,29 @@ TEST_F(HttpClientTest, TimeOutCapShortensTheWait) {
   ASSERT_TRUE(PollUntilDone(transfer, 3s));
   EXPECT_FALSE(transfer.Result().completed);
   EXPECT_NE(transfer.Result().error.find("imed out"), std::string::npos) << transfer.Result().error;
+}
+
+// A dead server fails a request with the maker's 60 s time-out well before that time: a
+// connection that cannot be made after a few seconds, a silent or trickling one after about 10.
+TEST_F(HttpClientTest, ADeadServerFailsLongBeforeTheTimeOut) {
+  using Kind = testing_support::StallingServer::Kind;
+  testing_support::StallingServer silent(Kind::Silent), trickle(Kind::Trickle), full(Kind::Full);
+  std::vector<HttpTransfer> transfers;
+  for (const auto* server : {&silent, &trickle, &full}) {
+    HttpRequest request;
+    request.url = server->Url("/switches");
+    request.timeout = 60s;
+    transfers.push_back(HttpClient::Instance().Start(request));
+  }
+  const auto start = std::chrono::steady_clock::now();
+  for (const HttpTransfer& transfer : transfers) {
+    ASSERT_TRUE(PollUntilDone(transfer, 30s));
+    EXPECT_FALSE(transfer.Result().completed);
+    EXPECT_FALSE(transfer.Result().error.empty());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+  EXPECT_NE(transfers[1].Result().error.find("too slow"), std::string::npos) << transfers[1].Result().error;
+  EXPECT_NE(transfers[2].Result().error.find("onnect"), std::string::npos) << transfers[2].Result().error;
 }
 
 TEST_F(HttpClientTest, PostSendsTheBodyAsAForm) {

@@ -1,8 +1,11 @@
 #include "platform/ImageFile.h"
+#include "platform/ImageHeader.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -64,6 +67,35 @@ TEST_F(ImageFileTest, BadImagesAndPathsRaise) {
   EXPECT_THROW(ImageFile::SavePng(Path("no/such/dir/x.png"), Gradient(2, 2, PixelFormat::Rgb24)),
                std::runtime_error);
   EXPECT_FALSE(ImageFile::Load(Path("missing.png")));
+}
+
+// The declared size is read from the header alone, for the formats a server sends icons in; a
+// header cut short or an unknown format declares nothing.
+TEST_F(ImageFileTest, TheHeaderTellsThePixelSizeWithoutDecoding) {
+  ImageFile::SavePng(Path("a.png"), Gradient(37, 21, PixelFormat::Rgba32));
+  ImageFile::SaveJpg(Path("a.jpg"), Gradient(64, 48, PixelFormat::Rgb24));
+  const auto bytes = [this](const char* name) {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  struct Case {
+    std::string bytes;
+    int width, height;
+  };
+  const std::string png = bytes("a.png");
+  for (const Case& c : {Case{png, 37, 21}, Case{bytes("a.jpg"), 64, 48},
+                        Case{std::string("GIF89a\x05\x01\x03\x00", 10), 261, 3}, Case{png.substr(0, 20), 0, 0},
+                        Case{"not a picture", 0, 0}}) {
+    const auto size = platform::ImageHeader::Size(c.bytes);
+    EXPECT_EQ(size ? size->width : 0, c.width);
+    EXPECT_EQ(size ? size->height : 0, c.height);
+  }
+  const auto decoded = ImageFile::Decode(png);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, 37);
+  const auto stored = ImageFile::FromStore(ImageFile::ToStore(*decoded));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->pixels, Gradient(37, 21, PixelFormat::Rgba32).pixels) << "the store holds the same picture";
 }
 
 }  // namespace

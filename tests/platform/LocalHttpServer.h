@@ -66,6 +66,10 @@ class LocalHttpServer {
     server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.target, "text/plain");
     });
+    server_.Post("/accepted", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 202;
+      res.set_content("later", "text/plain");
+    });
     server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
     });

@@ -211,24 +211,30 @@ TEST_F(ActvtyControlTest, RefusalsPayNothing) {
   EXPECT_FALSE(Popup().IsShow());
 }
 
-TEST_F(ActvtyControlTest, TheSuccessionAtNoFameTellsTheWorstDefeat) {
+TEST_F(ActvtyControlTest, TheSuccessionWithoutFameTellsTheWorstDefeat) {
   tess::ScopedRandom random;
   Free(10);
-  Set(MasterPropType::Repute, 0);
-  Set(MasterPropType::Impact, 0);
   const int sign = Prop(MasterPropType::Sign);
-  Vesk().Save();
-  Open();
-  ClickActvty(10);
-  EXPECT_EQ(ActvtyControl::Actvty10Rate(), 0);
-  tess::RandomSource::Instance().Script({0});
-  ClickPopupButton(0);
-  EXPECT_FALSE(Popup().IsShow());
-  ASSERT_TRUE(Story().IsShow());
-  PressStory(0);
-  EXPECT_NE(Story().ContentText->text().find(Line(10, -4, 0)), std::string::npos);
-  EXPECT_FALSE(Story().IsShow());
-  EXPECT_EQ(Prop(MasterPropType::Sign), sign);
+  // Repute far below zero gives the same odds as none, not a branch beyond the worst.
+  for (const int repute : {0, -20000}) {
+    SCOPED_TRACE(repute);
+    Set(MasterPropType::Repute, repute);
+    Set(MasterPropType::Impact, 0);
+    Vesk().Save();
+    Open();
+    ClickActvty(10);
+    EXPECT_EQ(ActvtyControl::Actvty10Rate(), 0);
+    tess::RandomSource::Instance().Script({0});
+    ClickPopupButton(0);
+    EXPECT_FALSE(Popup().IsShow());
+    ASSERT_TRUE(Story().IsShow());
+    EXPECT_EQ(StoryButton(0), LanguageTool::Get("FormInfo_Actvty10Oprt_Second"));
+    PressStory(0);
+    EXPECT_NE(Story().ContentText->text().find(Line(10, -4, 0)), std::string::npos);
+    EXPECT_FALSE(Story().IsShow());
+    EXPECT_EQ(Prop(MasterPropType::Sign), sign);
+    Panel().Close();
+  }
 }
 
 TEST_F(ActvtyControlTest, TheSuccessionWonMakesTheMasterHeir) {
@@ -367,6 +373,14 @@ TEST_F(ActvtyControlTest, ACareerOpensThePostPurchaseAndClosingWithoutAPostKeeps
   int now = 0;
   for (int i = 0; i < List().ChildCount(); ++i) now += List().GetChild(i)->activeSelf() ? 1 : 0;
   EXPECT_EQ(now, rows);
+}
+
+TEST_F(ActvtyControlTest, ACareerWhosePanelIsMissingToastsTheNotOpenText) {
+  Panel().ChaseControl = nullptr;
+  Open();
+  ClickActvty(3);
+  EXPECT_EQ(LastToast(), LanguageTool::Get(ConfManager::Instance().FormInfos.at("FuncNotOpen")->content));
+  EXPECT_NE(LastToast(), "FuncNotOpen");
 }
 
 TEST_F(ActvtyControlTest, ClosingTheBeautiesPanelHidesMarriageOnlyWhenNoneIsLeft) {

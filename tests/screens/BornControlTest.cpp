@@ -110,5 +110,27 @@ TEST_F(BornControlTest, ABirthIsBoughtWithEnoughCoinsAndStartsTheLife) {
   }
 }
 
+TEST_F(BornControlTest, ABirthThatCannotStartALifeKeepsTheHubTheChoiceAndTheCoins) {
+  int index = 0;
+  std::shared_ptr<const tess::StoryBorn> born;
+  for (const auto& [id, row] : Births()) {
+    if (row->cost > 0) {
+      born = row;
+      break;
+    }
+    ++index;
+  }
+  ASSERT_NE(born, nullptr);
+  ConfManager::Instance().FamilyInits.erase(born->id);  // a birth that founds no family
+  Space().SetCoin(born->cost + 5);
+  Click(Row(index));
+  EXPECT_TRUE(Visible(kStart));
+  EXPECT_FALSE(Visible("Canvas/StagePanel")) << "the stage never shows the old life as the new one";
+  EXPECT_TRUE(Visible(kBorn)) << "the choice stays open";
+  EXPECT_EQ(Toast(), tess::LanguageTool::Get("StartLifeFail"));
+  EXPECT_EQ(Space().Coin(), born->cost + 5);
+  EXPECT_FALSE(Vesk().Exist(Slot()));
+}
+
 }  // namespace
 }  // namespace hub_test

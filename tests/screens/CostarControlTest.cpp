@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "config/LanguageTool.h"
 #include "engine/GameObject.h"
 #include "life/CostarData.h"
+#include "life/FamilyData.h"
 #include "life/MasterData.h"
 #include "life/MasterPropType.h"
 #include "screens/CostarControl.h"
@@ -108,6 +110,20 @@ TEST_F(CostarControlTest, MarryingACandidatePaysAndTakesHerIntoTheFamily) {
   EXPECT_TRUE(Beautys().empty());
   Panel().Refresh();
   EXPECT_EQ(Shown(List()), 0);
+}
+
+TEST_F(CostarControlTest, ACandidateTheFamilyCannotTakeStaysACandidateUnchanged) {
+  Vesk().Family().index = std::numeric_limits<int>::max();  // no ident left
+  const auto first = Beautys()[0];
+  const int relat = first->relat;
+  const int spouse = first->spouse;
+  Click(*List().GetChild(0));
+  ClickPopupButton(0);
+  ASSERT_EQ(Beautys().size(), 2u);
+  EXPECT_EQ(Beautys()[0], first);
+  EXPECT_EQ(first->relat, relat) << "she is not made a wife outside the family";
+  EXPECT_EQ(first->spouse, spouse);
+  EXPECT_EQ(Vesk().Master().GetProp(MasterPropType::HasWife), 0);
 }
 
 TEST_F(CostarControlTest, ARefusedCostKeepsHerAndThePopup) {

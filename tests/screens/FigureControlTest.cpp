@@ -13,8 +13,10 @@
 #include "life/CostarData.h"
 #include "life/FamilyData.h"
 #include "life/FigureTool.h"
+#include "life/LifeConf.h"
 #include "life/MasterData.h"
 #include "life/MasterPropType.h"
+#include "life/RelatType.h"
 #include "screens/FigureControl.h"
 #include "screens/ScreenFixture.h"
 #include "ui/ListControl.h"
@@ -186,6 +188,21 @@ TEST_F(FigureControlTest, AMarriageWhoseConditionFailsCostsNothing) {
   EXPECT_FALSE(Vesk().Master().figures.contains(kLady));
   EXPECT_FALSE(Row(women, 0).activeSelf());
   EXPECT_EQ(Prop(MasterPropType::HasWife), 1);
+}
+
+TEST_F(FigureControlTest, MarryingAWomanAlreadyInTheFamilyIsRefusedBeforePaying) {
+  // Married before under her figure id, and met again.
+  ASSERT_NE(Vesk().Family().AddCostar(*Figure(kLady), tess::data::RelatType::妾), nullptr);
+  const std::size_t members = Vesk().Family().costars.size();
+  Vesk().Master().UpdProp(static_cast<int>(MasterPropType::Repute), 100);
+  Click(Stage("ShowPanel/Figure/Box/Tabs/Female"));
+  Click(Row(*Panel().FemaleList, 0));
+  const int money = Prop(MasterPropType::Money);
+  Press("FigureOprt_3_Name");
+  EXPECT_EQ(LastToast(), tess::data::LifeConf::Format(LanguageTool::Get("FigureInFamily"), {Name(kLady)}));
+  EXPECT_EQ(Prop(MasterPropType::Money), money) << "nothing is paid";
+  EXPECT_EQ(Vesk().Family().costars.size(), members);
+  EXPECT_TRUE(Popup().IsShow());
 }
 
 TEST_F(FigureControlTest, AConcubineNeedsHerOwnConditionAndARefusedCostKeepsThePopup) {

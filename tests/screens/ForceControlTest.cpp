@@ -277,6 +277,19 @@ TEST_F(ForceRulerTest, AnUnpaidWarIsNotFought) {
   EXPECT_EQ(Vesk().MasterForce()->gdp, 10);
 }
 
+TEST_F(ForceRulerTest, AWarWithoutItsOutcomeRowIsRefusedBeforePaying) {
+  const auto mine = Vesk().MasterForce();
+  EvenEnemy();
+  tess::ConfManager::Instance().ActvtyCalcs.at(53).erase(2);  // the branch of rate 50 and roll 0
+  const int gdp = mine->gdp;
+  const int money = Money();
+  Open();
+  DeclareWar(0, 0);
+  EXPECT_EQ(mine->gdp, gdp) << "nothing is paid for a war that cannot be told";
+  EXPECT_EQ(Money(), money);
+  EXPECT_FALSE(Story().IsShow());
+}
+
 // The default story's force operations and war lines: every key they name has a text, and a war
 // can be told for every branch its roll gives.
 TEST_F(ForceSubjectTest, TheShippedForceTablesLoadAndResolve) {

@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
+#include "platform/AdvertStandIn.h"
 #include "services/CsjUnAdsHandler.h"
 #include "services/SdkFixture.h"
 
@@ -126,6 +127,58 @@ TEST_F(AdvertTest, ASecondShowReplacesTheFirstCallback) {
   Play(1.5);
   EXPECT_TRUE(first.empty());
   EXPECT_EQ(codes_, Codes{AdvertCode::Reward});
+}
+
+// The calls a desktop never makes on its own, raised through the stand-in: each is logged with
+// its own text and none of them ends the request.
+TEST_F(AdvertTest, BarClicksInteractionAndDownloadEventsAreLoggedOnly) {
+  auto& ads = Create();
+  Play(0.2);
+  const auto exactly = [this](const std::string& line) {
+    for (const auto& [level, text] : engine_.Lines()) {
+      if (level == engine::Log::Level::Info && text == line) return true;
+    }
+    return false;
+  };
+  ads.sdk()->RaiseCached(platform::AdKind::Rewarded, false);
+  EXPECT_TRUE(exactly("CsjUn OnRewardVideoCached on main thread: True"));
+  EXPECT_TRUE(exactly("CsjUn OnRewardVideoCached RewardVideoAd ad on main thread: True")) << "the load's own";
+  ASSERT_TRUE(ctrl().ShowReward(Record()));
+  Play(0.1);
+  EXPECT_TRUE(ads.sdk()->RaiseBarClick());
+  EXPECT_TRUE(ads.sdk()->RaiseAdEvent(7, {{"step", "2"}, {"from", "card"}}));
+  using platform::AdDownload;
+  for (const AdDownload event : {AdDownload::Idle, AdDownload::Active, AdDownload::Paused, AdDownload::Failed,
+                                 AdDownload::Finished, AdDownload::Installed}) {
+    EXPECT_TRUE(ads.sdk()->RaiseDownload(event));
+  }
+  for (const char* line : {"CsjUn OnRewardBarClick on main thread: True", "CsjUn OnAdEvent code:7, map:{step=2, from=card}",
+                           "CsjUn OnIdle 下载未开始 on main thread: True", "CsjUn OnDownloadActive 下载中 on main thread: True",
+                           "CsjUn OnDownloadPaused 下载暂停 on main thread: True",
+                           "CsjUn OnDownloadFailed 下载失败 on main thread: True",
+                           "CsjUn OnDownloadFinished 下载完成 on main thread: True",
+                           "CsjUn OnInstalled 安装完成 on main thread: True"}) {
+    EXPECT_TRUE(exactly(line)) << line;
+  }
+  EXPECT_TRUE(codes_.empty());
+  Play(1.5);
+  EXPECT_EQ(codes_, Codes{AdvertCode::Reward});
+  EXPECT_FALSE(ads.sdk()->RaiseBarClick()) << "nothing plays any more";
+
+  Play(0.2);
+  ASSERT_TRUE(ctrl().ShowInsert(Record()));
+  Play(0.1);
+  EXPECT_TRUE(ads.sdk()->RaiseBarClick());
+  EXPECT_TRUE(exactly("CsjUn OnFullScreenBarClick on main thread: True"));
+  Play(1.5);
+  EXPECT_EQ(codes_, (Codes{AdvertCode::Reward, AdvertCode::Insert}));
+}
+
+TEST_F(AdvertTest, TheMediationsOwnConfigurationIsHandedOnUnread) {
+  auto& ads = Create(R"(, "local_config": {"adn": [{"name": "x"}]})");
+  EXPECT_EQ(ads.sdk()->config().mediation.localConfig, R"({"adn":[{"name":"x"}]})");
+  tess::SdkManager::ResetInstance();
+  EXPECT_EQ(Create().sdk()->config().mediation.localConfig, "") << "none configured";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/Prefs.h"
 #include "foundation/JsonText.h"
 #include "foundation/StorageTool.h"
+#include "platform/StatsStandIn.h"
 #include "services/FcmStandIn.h"
 #include "services/SdkFixture.h"
 #include "services/StatControl.h"
@@ -40,8 +43,16 @@ class ComplianceStatTest : public testing_support::SdkFixture {
 TEST_F(ComplianceStatTest, TheDesktopPlayerPassesEitherCheck) {
   EXPECT_TRUE(RunFcm(R"({"hdlr": "HykbFcmHandler", "key": "game"})"));
   EXPECT_TRUE(dynamic_cast<tess::FcmHandler*>(ctrl().Get("fcm"))->Complianced());
+  const auto& first = dynamic_cast<tess::FcmStandIn*>(ctrl().Get("fcm"))->sdk().settings();
+  EXPECT_EQ(first.gameId, "game");
+  EXPECT_TRUE(first.portrait);
   tess::SdkManager::ResetInstance();
   EXPECT_TRUE(RunFcm(kTap));
+  const auto& second = dynamic_cast<tess::FcmStandIn*>(ctrl().Get("fcm"))->sdk().settings();
+  EXPECT_EQ(second.clientId, "client");
+  EXPECT_EQ(second.clientToken, "secret");
+  EXPECT_TRUE(second.showSwitchAccount);
+  EXPECT_FALSE(second.useAgeRange);
   EXPECT_TRUE(Logged(engine::Log::Level::Info, "TapFcm code: 500 error Message: "));
   EXPECT_FALSE(engine::Engine::Instance().quitRequested());
 }
@@ -108,6 +119,60 @@ TEST_F(ComplianceStatTest, EveryStatisticIsOneJsonLine) {
   EXPECT_EQ(lines[4]["kind"].ToText(), "page_begin");
   EXPECT_EQ(lines[5]["kind"].ToText(), "page_end");
   EXPECT_GT(lines[5]["time"].AsDouble(), 1.6e9);
+}
+
+// A long-lived install: a file at its bound moves aside at the next line, replacing the one
+// moved aside before, so the statistics never take more than about twice the bound.
+TEST_F(ComplianceStatTest, TheStatisticsFileIsBoundedKeepingOneOldFile) {
+  const std::filesystem::path file = tess::StorageTool::DefaultPath() + tess::UmengStatHandler::kFileName;
+  for (const char fill : {'a', 'b'}) {
+    SCOPED_TRACE(fill);
+    const std::string old(platform::StatsStandIn::kMaxBytes - 10, fill);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
+    tess::SdkManager::ResetInstance();
+    Start(R"({"load": [{"kind": 1, "servs": ["stat"]}]})",
+          R"({"plat": 1, "chnl": 7, "game": 3, "stat": {"hdlr": "UmengStatHandler", "key": "app"}})");
+    bool done = false;
+    sdk().Load([&] { done = true; });
+    ASSERT_TRUE(done);
+    ctrl().AppendStat("Stage", 3);
+    std::ifstream moved(std::filesystem::path(file) += ".1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), old);
+    std::ifstream current(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(current, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("\"start\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"Stage\""), std::string::npos) << lines[1];
+  }
+}
+
+// The analytics start failing (no file to write, no application key) logs where it failed,
+// then what failed, and the step goes on.
+TEST_F(ComplianceStatTest, AStatisticsStartThatFailsLogsItsTraceThenItsMessage) {
+  std::filesystem::create_directories(tess::StorageTool::DefaultPath() + tess::UmengStatHandler::kFileName);
+  struct Case {
+    const char* stat;
+    const char* message;
+  };
+  for (const Case& c : {Case{R"({"hdlr": "UmengStatHandler", "key": "app"})", "cannot open"},
+                        Case{R"({"hdlr": "UmengStatHandler"})", "UmengStatHandler needs \"key\""}}) {
+    SCOPED_TRACE(c.message);
+    tess::SdkManager::ResetInstance();
+    engine_.ClearLines();
+    Start(R"({"load": [{"kind": 1, "servs": ["stat"]}]})",
+          std::string(R"({"plat": 1, "chnl": 7, "game": 3, "stat": )") + c.stat + "}");
+    bool done = false;
+    sdk().Load([&] { done = true; });
+    EXPECT_TRUE(done);
+    std::vector<std::string> errors;
+    for (const auto& [level, text] : engine_.Lines()) {
+      if (level == engine::Log::Level::Error) errors.push_back(text);
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("UmengStatHandler::Init"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[1].find(c.message), 0u) << errors[1];
+  }
 }
 
 TEST_F(ComplianceStatTest, StartsAreCountedAndPlayTimeAddsUp) {

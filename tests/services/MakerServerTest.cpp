@@ -11,6 +11,7 @@
 #include "engine/Prefs.h"
 #include "platform/Base64.h"
 #include "platform/HttpClient.h"
+#include "platform/StallingServer.h"
 #include "services/MakerServer.h"
 #include "services/QenCredHandler.h"
 #include "services/QenLinkHandler.h"
@@ -69,6 +70,9 @@ TEST_F(MakerServerTest, AnIncompleteOrMalformedSwitchAnswerChangesNothing) {
     EXPECT_EQ(ctrl().SaveUrl(), "");
     EXPECT_EQ(ctrl().RankUrl(), "");
     EXPECT_EQ(Errors(), c.errors);
+    if (c.errors > 0) {
+      EXPECT_TRUE(Logged(Log::Level::Error, "QenCtrlHandler::Parse")) << "with its stack trace";
+    }
   }
 }
 
@@ -97,6 +101,22 @@ TEST_F(MakerServerTest, AFailedRequestLogsOneLineAndCompletesWithTheDefaults) {
       EXPECT_TRUE(Logged(Log::Level::Error, c.line));
     }
   }
+}
+
+// With no time-out cap: a dead server holds the start-up step only until the client gives up
+// on it, not for the full minute a live answer may take.
+TEST_F(MakerServerTest, ADeadServerLetsStartUpGoOnOfflineWithinSeconds) {
+  using Kind = testing_support::StallingServer::Kind;
+  testing_support::StallingServer silent(Kind::Silent), trickle(Kind::Trickle);
+  Start(R"({"load": [{"kind": 1, "servs": ["ctrl", "pos"]}]})",
+        R"({"plat": 1, "chnl": 10002, "game": 10005, "ctrl": {"hdlr": "QenCtrlHandler", "url": ")" +
+            silent.Url("/ctrl") + R"("}, "pos": {"hdlr": "QenPosHandler", "url": ")" + trickle.Url("/pos") + "\"}}");
+  bool done = false;
+  sdk().Load([&] { done = true; });
+  ASSERT_TRUE(engine_.StepUntil([&] { return done; }, std::chrono::seconds(30)));
+  EXPECT_EQ(ctrl().SaveUrl(), "");
+  EXPECT_EQ(ctrl().IP(), "");
+  EXPECT_EQ(Errors(), 2);
 }
 
 TEST_F(MakerServerTest, ThePositionAnswerNamesTheCountryOfLaterServices) {
@@ -175,6 +195,9 @@ TEST_F(MakerServerTest, BlockedWordsFromTheServerReplaceThePackagedOnes) {
 
   pbz->Parse("garbage without the member");
   EXPECT_TRUE(ctrl().CheckWord("a banner", word)) << "an answer of another shape keeps the words";
+  pbz->Parse(R"({"data":"not Base64!"})");
+  EXPECT_TRUE(ctrl().CheckWord("a banner", word)) << "an answer that cannot be decoded keeps the words";
+  EXPECT_TRUE(Logged(Log::Level::Error, "QenPbzHandler::Parse")) << "with its stack trace";
 }
 
 TEST(UpdDataTest, VersionsCompareByTheirFirstThreeParts) {

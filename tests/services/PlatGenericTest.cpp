@@ -63,7 +63,7 @@ TEST_F(PlatGenericTest, CheckAppAnswersByWhatThePlatformKnows) {
   packages->installed = {"com.example.game"};
 
   EXPECT_EQ(PlatGeneric::CheckApp("com.example.game"), 0);  // no package manager on a desktop
-  EXPECT_EQ(Errors(), 1);
+  EXPECT_EQ(Errors(), 0) << "quietly";
 
   platform::AndroidPlayer::Instance().currentActivity()->SetPackageManager(packages);
   EXPECT_EQ(PlatGeneric::CheckApp("com.example.game"), 1);

@@ -137,6 +137,19 @@ TEST_F(ServFormTest, InstalledGamesAreNotRecommended) {
   EXPECT_EQ(rows[0].Prio(), 3);
 }
 
+// On a desktop nothing is installed that could be asked about: every game stays, and only the
+// malformed row is logged, with where its parse failed.
+TEST_F(ServFormTest, TheDesktopRecommendsEveryGameQuietly) {
+  server_.Answer("/rec", R"({"data": [)"
+                         R"({"url": "u1", "name": "One", "icon": "i", "code": "com.game.one", "desc": "d", "prio": 1},)"
+                         R"({"url": "u2", "name": "Two", "icon": "i", "code": "com.game.two", "desc": "d", "prio": 2},)"
+                         R"({"url": "u3", "name": "Bad", "icon": "i", "code": "com.game.bad", "desc": "d", "prio": "high"}]})");
+  Run(R"("rec")", R"("rec": {"hdlr": "QenRecHandler", "url": ")" + server_.Url("/rec") + "\"}");
+  EXPECT_EQ(dynamic_cast<tess::QenRecHandler*>(ctrl().Get("rec"))->datas().size(), 2u);
+  EXPECT_EQ(engine_.Count(engine::Log::Level::Error), 1);
+  EXPECT_TRUE(Logged(engine::Log::Level::Error, "RecData::Parse")) << "the stack trace names where it failed";
+}
+
 TEST_F(ServFormTest, TheForumOpensInTheBrowser) {
   std::vector<std::string> opened;
   platform::Browser::Instance().SetOpener([&](const std::string& url) {

@@ -1,5 +1,5 @@
 // A process killed at any moment while it saves lives must leave, after a restart, every slot
-// with each section from one and the same ForceSave.
+// with each section from one and the same ForceSave, and the story history from that save too.
 
 #include "config/ConfManager.h"
 #include "foundation/JsonText.h"
@@ -14,15 +14,10 @@
 #include "storage/StorageMgr.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <chrono>
+#include <utility>
 #include <memory>
-#include <random>
-#include <thread>
 
 namespace tess::data {
 namespace {
@@ -68,7 +63,6 @@ struct Slot {
 };
 
 [[noreturn]] void SaveForever() {
-  engine::Log::SetQuiet(true);
   std::vector<std::unique_ptr<Slot>> slots;
   for (int i = 0; i < kSlots; ++i) slots.push_back(std::make_unique<Slot>(i));
   slots[0]->Load();
@@ -79,28 +73,9 @@ struct Slot {
 
 using StorageKillTest = SaveFixture;
 
-// Runs `work` (which never returns) in a child process and kills it after a random wait.
-void KillDuringWork(std::mt19937& random, void (*work)()) {
-  std::uniform_int_distribution<int> wait_us(500, 40000);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) work();
-  std::this_thread::sleep_for(std::chrono::microseconds(wait_us(random)));
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the working process ended by itself";
-}
-
 TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
-  std::mt19937 random(std::random_device{}());
   int progressed = 0;
-  for (int round = 0; round < 25; ++round) {
-    engine::Prefs::ResetInstance();  // no open database across the fork
-    ASSERT_NO_FATAL_FAILURE(KillDuringWork(random, [] { SaveForever(); }));
-
-    Restart();
-    ASSERT_TRUE(Settings().IntegrityOk());
+  KillWhileSaving(25, 40000, SaveForever, [&](int round) {
     std::array<int, kSlots> years{};
     for (int index = 0; index < kSlots; ++index) {
       if (!StorageMgr::Exist(index)) {
@@ -122,7 +97,7 @@ TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
       EXPECT_GE(years[0], years[1]);
     }
     if (years[0] > 0) ++progressed;
-  }
+  });
   EXPECT_GT(progressed, 0) << "no save ever completed before a kill";
 }
 
@@ -130,10 +105,10 @@ TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
 struct PlayedLife {
   static constexpr int kMoney = static_cast<int>(MasterPropType::Money);
   explicit PlayedLife(bool create) {
+    DataManager::ResetInstance();
     auto& conf = ConfManager::Instance();
-    story = conf.GetConstInt("DefaultStartStory");
     if (create) {
-      EXPECT_TRUE(Vesk().Create(0, story, conf.GetConstInt("DefaultStartBorn")));
+      EXPECT_TRUE(Vesk().Create(0, conf.GetConstInt("DefaultStartStory"), conf.GetConstInt("DefaultStartBorn")));
     } else {
       Vesk().Load(0);
     }
@@ -143,14 +118,12 @@ struct PlayedLife {
   int Money() const { return Vesk().Master().GetProp(MasterPropType::Money); }
   int Figures() const { return static_cast<int>(History().Figures().size()); }
   [[noreturn]] void PlayForever() {
-    engine::Log::SetQuiet(true);
     for (int figure = 100000 + Figures();; ++figure) {
       Vesk().DoGain(kMoney, 1);
       History().AddFigure(figure);
       Vesk().Save();
     }
   }
-  int story = 0;
 };
 
 TEST_F(StorageKillTest, TheLifeAndItsStoryHistoryAreSavedTogetherAfterKill) {
@@ -161,20 +134,13 @@ TEST_F(StorageKillTest, TheLifeAndItsStoryHistoryAreSavedTogetherAfterKill) {
     PlayedLife life(true);
     return std::pair{life.Money(), life.Figures()};
   }();
-  std::mt19937 random(std::random_device{}());
   int played = 0;
-  for (int round = 0; round < 25; ++round) {
-    engine::Prefs::ResetInstance();
-    DataManager::ResetInstance();
-    ASSERT_NO_FATAL_FAILURE(KillDuringWork(random, [] { PlayedLife(false).PlayForever(); }));
-
-    Restart();
-    DataManager::ResetInstance();
+  KillWhileSaving(25, 40000, [] { PlayedLife(false).PlayForever(); }, [&](int round) {
     ASSERT_TRUE(StorageMgr::Exist(0)) << "round " << round;
     PlayedLife life(false);
     EXPECT_EQ(life.Money() - money, life.Figures() - figures) << "slot and story history differ, round " << round;
     played = life.Figures() - figures;
-  }
+  });
   EXPECT_GT(played, 0) << "no year was ever saved before a kill";
 }
 

@@ -83,6 +83,33 @@ TEST_F(StorageMgrTest, QueuesKeyListAfterFirstWriteAndCoalescesRewrites) {
   EXPECT_EQ(PendingKeys(store), (std::vector<std::string>{"0_year"}));
 }
 
+TEST_F(StorageMgrTest, AKeyRewrittenAsAnotherKindIsSavedAsTheNewKind) {
+  StorageMgr store;
+  store.Init(0, true);
+  store.SaveInt("year", 1200);
+  store.SaveString("year", "1201");
+  store.SaveFloat("born", 2.5f);
+  store.SaveInt("born", 3);
+  ASSERT_NO_THROW(store.ForceSave());
+  EXPECT_TRUE(store.Pending().empty());
+  store.SaveInt("story", 4);  // the slot keeps saving afterwards
+  store.ForceSave();
+  Restart();
+  EXPECT_EQ(Settings().GetString("0_year"), "1201");
+  EXPECT_EQ(Settings().GetInt("0_born"), 3);
+  EXPECT_EQ(Settings().GetInt("0_story"), 4);
+}
+
+TEST_F(StorageMgrTest, ForceSaveWithNothingPendingStillSavesTheSettingsStore) {
+  StorageMgr store;
+  store.Init(0, true);
+  Settings().SetInt("coin", 9);  // written by someone else and not yet durable
+  ASSERT_TRUE(store.Pending().empty());
+  store.ForceSave();
+  Restart();
+  EXPECT_EQ(Settings().GetInt("coin"), 9);
+}
+
 TEST_F(StorageMgrTest, ExistsOnlyAfterFirstFlushAndUntilDelete) {
   StorageMgr store;
   store.Init(3, true);

@@ -32,6 +32,8 @@ TestEngine::~TestEngine() {
   engine::Resources::SetRoot({});
 }
 
+void TestEngine::Restart() { ResetAll(); }
+
 void TestEngine::Step(double seconds) { engine::Engine::Instance().Step(seconds); }
 
 void TestEngine::StepFrames(int frames, double seconds) {

@@ -35,6 +35,10 @@ class TestEngine {
   // each, until done() holds or wallSeconds of real time have passed.
   bool StepUntilReal(const std::function<bool()>& done, double wallSeconds = 10);
 
+  // Ends the app as a quit does and starts it afresh on the same writable folder and assets, as a
+  // player's next launch would.
+  void Restart();
+
   bool LoadScene(std::string_view name);
   std::string ActiveScene() const;
   // An object by path from a root ("Canvas/StartPanel/Title"), active or not; nullptr if absent.

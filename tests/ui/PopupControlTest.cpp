@@ -103,7 +103,8 @@ TEST_F(PopupControlTest, ASecondOpenStartsWithNoButtonsAndKeepsTheTitle) {
 
 TEST_F(PopupControlTest, ALongTextIsReadFromItsStartWhateverTheLastPopupLeft) {
   std::string text;
-  for (int i = 0; i < 12; ++i) text += "第" + std::to_string(i) + "行\n";
+  // Longer than the popup may grow on the screen, so it scrolls.
+  for (int i = 0; i < 40; ++i) text += "第" + std::to_string(i) + "行\n";
   popup.Open();
   popup.SetContent(text).StartShow();
   game.StepFrames(2);

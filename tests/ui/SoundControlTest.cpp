@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,11 @@ struct FakeOutput : SoundControl::Output {
   std::vector<std::string> effects;
   bool music = false, effect = false;
   float musicVolume = -1, effectVolume = -1;
+  std::vector<std::string> broken;  // clips that fail to start
   bool PlayMusic(std::string_view clip) override {
     tracks.emplace_back(clip);
-    music = true;
-    return true;
+    music = std::find(broken.begin(), broken.end(), clip) == broken.end();
+    return music;
   }
   void StopMusic() override { music = false; }
   bool MusicPlaying() const override { return music; }
@@ -102,6 +104,19 @@ TEST_F(SoundControlTest, OrderWrapsAndAnEffectMovesTheMusicOn) {
   EXPECT_EQ(out->effects, std::vector<std::string>{"Sound/click"});
 }
 
+TEST_F(SoundControlTest, ATrackThatCannotStartIsPassedOverInOrder) {
+  auto& sound = Make();
+  out->broken = {"Sound/b"};
+  sound.OrderMusic();
+  out->music = false;  // track a ends
+  game.Step();
+  EXPECT_EQ(out->tracks, (std::vector<std::string>{"Sound/a", "Sound/b", "Sound/c"}));
+  EXPECT_TRUE(out->music) << "the music goes on with the next track";
+  out->music = false;
+  game.Step();
+  EXPECT_EQ(out->tracks.back(), "Sound/a");
+}
+
 TEST_F(SoundControlTest, MissingEffectStillHoldsTheMusicForAFrame) {
   auto& sound = Make();
   sound.OrderMusic();
@@ -154,7 +169,7 @@ TEST_F(SoundControlTest, ATrackThatFailsIsNotRetriedEachFrame) {
   auto& sound = Make();
   sound.OrderMusic();
   game.StepFrames(5);
-  EXPECT_EQ(failing->tracks.size(), 1u);
+  EXPECT_EQ(failing->tracks, (std::vector<std::string>{"Sound/a", "Sound/b", "Sound/c"})) << "one pass, then quiet";
   EXPECT_EQ(sound.MusicIndex(), 0);
 }
 

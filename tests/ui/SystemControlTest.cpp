@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "flow/StageManager.h"
 #include "flow/StartupFixture.h"
+#include "foundation/JsonText.h"
 #include "life/DataManager.h"
 #include "life/MasterData.h"
 #include "life/MasterDeathType.h"
@@ -169,9 +170,18 @@ TEST_F(SystemControlTest, TheVersionPanelOpensOverTheMenu) {
 }
 
 TEST_F(SystemControlTest, ExitSavesAndQuits) {
+  auto& master = Vesk().Master();
+  master.props[2] = 98765;  // money changed since the last save
+  master.Change();
   OpenMenu();
   Click(Find("Box/Exit"));
   EXPECT_TRUE(engine::Engine::Instance().quitRequested());
+  engine::Prefs::ResetInstance();  // what a restart finds on disk
+  const int slot = tess::ConfManager::Instance().GetConstInt("DefaultSaveIndex");
+  const auto stored =
+      tess::JsonText::Parse(engine::Prefs::Instance().GetString(std::to_string(slot) + "_master"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ((*stored)["props"]["2"].ToText(), "98765");
 }
 
 struct FinishCase {

@@ -29,6 +29,7 @@
 #include "life/SpaceData.h"
 #include "life/VeskData.h"
 #include "services/CsjUnAdsHandler.h"
+#include "ui/FlowControl.h"
 #include "ui/FormManager.h"
 #include "ui/ListControl.h"
 #include "ui/PopupControl.h"
@@ -160,8 +161,12 @@ TEST_F(VeskControlTest, ANewLifeShowsItsOwnMasterAndItsNotesFromTheOpeningStory)
       tess::GameView::Stage2, std::vector<int>{1, conf.GetConstInt("DefaultStartStory"), conf.GetConstInt("DefaultStartBorn")}));
   EXPECT_TRUE(view->IsShow());
   EXPECT_EQ(TextAt("Header/Name"), Vesk().Master().Name());
-  // The opening story refills the chronicle when it is left; until then the view keeps its lines.
-  view->ShowReport();
+  // The opening story refills the chronicle when it is left by its button, as a player leaves it.
+  auto* story = tess::StageManager::Instance()->FlowControl.Get();
+  ASSERT_TRUE(game().StepUntil([story] { return story->IsShow() && story->PendingLines() == 0; }, 30));
+  game().StepFrames(60);  // the button comes after the last line
+  Click(*story->ListControl->GetChild(0));
+  EXPECT_FALSE(story->IsShow());
   EXPECT_EQ(view->ReportUI->LineCount(), static_cast<int>(Vesk().Record().notes.size()));
   EXPECT_EQ(TextAt("Header/Props/Money/Value"), std::to_string(Vesk().Master().GetProp(MasterPropType::Money)));
 }

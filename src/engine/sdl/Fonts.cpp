@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/ImageStore.h"
 #include "engine/ui/Utf8.h"
@@ -152,6 +153,8 @@ struct Fonts::Impl {
   void Rebuild(bool full = true) {
     ClearAtlas();
     ++generation;
+    // Every text must be laid out again, including ones already placed in this frame.
+    Engine::MarkCanvasChanged();
     if (full) Log::Info("glyph atlas full: rebuilt");
     auto copy = listeners;
     for (auto& [token, fn] : copy) fn();

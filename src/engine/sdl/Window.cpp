@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -25,9 +29,9 @@ struct Window::Impl {
   SDL_Surface* surface = nullptr;
   std::unique_ptr<SDL_Renderer, RendererDestroy> surface_renderer;
   Viewport viewport;
-  bool vsync = false;
-  Uint64 last_frame = 0;
+  bool exposed = true;  // nothing drawn yet
   unsigned frames = 0;
+  int awake = -1;  // -1 until the game first says, then 0 or 1
 
   void OutputSize(int& w, int& h) const {
     w = h = 0;
@@ -93,10 +97,6 @@ Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()) {
     Log::Error(std::string("no renderer: ") + SDL_GetError());
     return;
   }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(impl_->renderer.get(), &info) == 0) {
-    impl_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  }
   impl_->drawer = std::make_unique<Renderer>(impl_->renderer.get());
 }
 
@@ -110,15 +110,31 @@ Window::~Window() {
 
 bool Window::IsOpen() const { return impl_->drawer != nullptr; }
 
-bool Window::PollEvents(std::vector<ui::PointerEvent>& out) {
+bool Window::WaitEvents(std::vector<ui::PointerEvent>& out, double seconds) {
   bool open = true;
   SDL_Event e;
+  // Rounded up: a wait cut to 0 ms would spin on the event queue for the rest of the step.
+  const int wait_ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+  bool have = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) != 0 : SDL_PollEvent(&e) != 0;
   int mx = 0, my = 0;
-  while (SDL_PollEvent(&e)) {
+  for (; have; have = SDL_PollEvent(&e) != 0) {
     using Type = ui::PointerEvent::Type;
     switch (e.type) {
       case SDL_QUIT:
         open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            impl_->exposed = true;
+            break;
+          default:
+            break;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -157,25 +173,18 @@ void Window::Present(const ui::DrawList& list) {
   SDL_RenderPresent(impl_->renderer.get());
 }
 
+bool Window::TakeExposed() { return std::exchange(impl_->exposed, false); }
+
 void Window::PixelSize(int& w, int& h) const { impl_->OutputSize(w, h); }
 
 void Window::KeepAwake(bool awake) {
+  if (impl_->awake == static_cast<int>(awake)) return;
+  impl_->awake = static_cast<int>(awake);
   if (awake) {
     SDL_DisableScreenSaver();
   } else {
     SDL_EnableScreenSaver();
   }
-}
-
-void Window::PaceFrame(int target_fps) {
-  const Uint64 now = SDL_GetPerformanceCounter();
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  if (target_fps > 0 && (!impl_->vsync || target_fps < 60) && impl_->last_frame != 0) {
-    const double frame = 1.0 / target_fps;
-    const double spent = static_cast<double>(now - impl_->last_frame) / freq;
-    if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000));
-  }
-  impl_->last_frame = SDL_GetPerformanceCounter();
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window: resizable, a hardware renderer where there is one and the software one
-// otherwise, vsync or a frame cap; pointer input translated to canvas units.
+// otherwise, vsync; pointer input translated to canvas units.
 
 #include <functional>
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/FrameLoop.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace engine::sdl {
@@ -20,22 +21,24 @@ struct WindowOptions {
   bool vsync = true;
 };
 
-class Window {
+class Window : public ui::FrameLoop::Output {
  public:
   explicit Window(const WindowOptions& options = {});
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   bool IsOpen() const;                  // false when the window could not be created
-  // Reads pending events; pointer events come out in canvas units of the last drawn frame.
-  // Returns false once the player closed the window.
-  bool PollEvents(std::vector<ui::PointerEvent>& out);
-  void Present(const ui::DrawList& list);
-  void PixelSize(int& w, int& h) const;
+  // Sleeps up to seconds until an event comes, then reads every pending one; pointer events
+  // come out in canvas units of the last drawn frame. Returns false once the player closed the
+  // window.
+  bool WaitEvents(std::vector<ui::PointerEvent>& out, double seconds) override;
+  // Resized, uncovered or shown again since the last call: the picture must be drawn again.
+  bool TakeExposed() override;
+  void Present(const ui::DrawList& list) override;
+  void PixelSize(int& w, int& h) const override;
+  // Tells the desktop only when the wish changes; asking every frame is wasted work.
   void KeepAwake(bool awake);
-  // Waits what is left of a frame at the target rate when vsync does not pace the loop.
-  void PaceFrame(int target_fps);
 
  private:
   struct Impl;

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -21,6 +22,11 @@ void Canvas::FitRoot() {
   if (!(t.sizeDelta() == referenceResolution)) t.SetSizeDelta(referenceResolution);
   if (!(t.anchoredPosition() == Vec2{})) t.SetAnchoredPosition({});
   if (!(t.localScale() == Vec2{1, 1})) t.SetLocalScale({1, 1});
+}
+
+void Canvas::Awake() {
+  if (isRootCanvas()) FitRoot();
+  UiSystem::Get().watched.Watch(*this);
 }
 
 void Canvas::Fields(FieldList<Canvas>& f) {

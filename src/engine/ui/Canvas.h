@@ -25,9 +25,7 @@ class Canvas : public Component {
 
  protected:
   // A root canvas has its size from the start, before the first frame's layout step.
-  void Awake() override {
-    if (isRootCanvas()) FitRoot();
-  }
+  void Awake() override;
 };
 
 }  // namespace engine::ui

@@ -13,6 +13,9 @@ class CanvasGroup : public Component {
   bool interactable = true;
   bool blocksRaycasts = true;
   static void Fields(FieldList<CanvasGroup>& f);
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace engine::ui

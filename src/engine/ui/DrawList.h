@@ -13,6 +13,7 @@ struct DrawCommand {
   ScreenRect clip;          // canvas units; never empty for a drawn command
   std::size_t first = 0;  // first vertex in DrawList::vertices
   std::size_t count = 0;  // number of vertices, a multiple of four
+  bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -27,6 +28,8 @@ class DrawList {
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
   const std::vector<Vertex>& Vertices() const { return vertices_; }
+  // The same picture: the same commands over the same vertices.
+  bool operator==(const DrawList&) const = default;
 
  private:
   std::vector<DrawCommand> commands_;

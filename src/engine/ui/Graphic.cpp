@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/MeshModifier.h"
@@ -9,7 +10,18 @@ namespace engine::ui {
 void Graphic::SetColor(const Color& color) {
   if (color == color_) return;
   color_ = color;
+  SetVerticesDirty();
+}
+
+void Graphic::SetTint(const Color& tint) {
+  if (tint == tint_) return;
+  tint_ = tint;
+  Engine::MarkCanvasChanged();
+}
+
+void Graphic::SetVerticesDirty() {
   vertices_dirty_ = true;
+  Engine::MarkCanvasChanged();
 }
 
 const Mesh& Graphic::GetMesh() {

@@ -19,11 +19,12 @@ class Graphic : public Component {
 
   // A multiplier set by a widget's state (pressed, disabled); not the element's own colour.
   const Color& tint() const { return tint_; }
-  void SetTint(const Color& tint) { tint_ = tint; }
+  void SetTint(const Color& tint);
 
   // The mesh for the current rectangle, rebuilding it when needed.
   const Mesh& GetMesh();
-  void SetVerticesDirty() { vertices_dirty_ = true; }
+  // The mesh must be built again; the canvas is marked changed.
+  void SetVerticesDirty();
   // Its size wants may have changed: the enclosing layout is rebuilt in this frame's layout step.
   void SetLayoutDirty();
   void SetAllDirty();

@@ -12,6 +12,7 @@ namespace engine::ui {
 ENGINE_COMPONENT_NAMED(Image, "Image");
 
 void Image::SetSprite(std::string_view path) {
+  if (path == sprite_path_ && (sprite_ || path.empty())) return;
   sprite_path_ = std::string(path);
   sprite_ = path.empty() ? nullptr : Sprites::Load(path);
   missing_ = !path.empty() && !sprite_;
@@ -19,6 +20,7 @@ void Image::SetSprite(std::string_view path) {
 }
 
 void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
+  if (sprite == sprite_ && !missing_) return;
   sprite_ = std::move(sprite);
   sprite_path_ = sprite_ ? sprite_->path : "";
   missing_ = false;
@@ -26,26 +28,31 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
 }
 
 void Image::SetType(Type type) {
+  if (type_ == type) return;
   type_ = type;
   SetAllDirty();
 }
 
 void Image::SetFillMethod(FillMethod method) {
+  if (fill_method_ == method) return;
   fill_method_ = method;
   SetVerticesDirty();
 }
 
 void Image::SetFillOrigin(int origin) {
+  if (fill_origin_ == origin) return;
   fill_origin_ = origin;
   SetVerticesDirty();
 }
 
 void Image::SetFillAmount(float amount) {
+  if (fill_amount_ == std::clamp(amount, 0.0f, 1.0f)) return;
   fill_amount_ = std::clamp(amount, 0.0f, 1.0f);
   SetVerticesDirty();
 }
 
 void Image::SetPreserveAspect(bool keep) {
+  if (preserve_aspect_ == keep) return;
   preserve_aspect_ = keep;
   SetVerticesDirty();
 }

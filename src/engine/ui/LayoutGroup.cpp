@@ -83,6 +83,12 @@ void LayoutGroup::SetChildPosition(GameObject& child, int axis, float pos) {
 void LayoutGroup::RecordPlacement(int axis) {
   placed_.clear();
   if (axis != 1) return;
+  // A window search sees only the placed rows: children outside the layout (an icon over a row)
+  // would never be drawn, so such a group draws all its children.
+  const GameObject& self = gameObject();
+  for (std::size_t i = 0; i < self.childCount(); ++i) {
+    if (self.GetChild(i)->activeSelf() && LayoutElement::Ignored(*self.GetChild(i))) return;
+  }
   for (GameObject* c : LayoutChildren()) {
     const Rect r = c->transform().rect();
     const Vec2 p = c->transform().localPosition();

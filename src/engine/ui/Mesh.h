@@ -13,6 +13,7 @@ struct Vertex {
   float x = 0, y = 0;
   float u = 0, v = 0;
   Color32 color;
+  bool operator==(const Vertex&) const = default;
 };
 
 struct ScreenRect {

@@ -17,37 +17,49 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFontSize(int size) {
+  if (font_size_ == std::max(1, size)) return;
   font_size_ = std::max(1, size);
   SetAllDirty();
 }
 
 void Text::SetBold(bool bold) {
+  if (bold_ == bold) return;
   bold_ = bold;
   SetAllDirty();
 }
 
 void Text::SetAlignment(Anchor anchor) {
+  if (alignment_ == anchor) return;
   alignment_ = anchor;
   SetVerticesDirty();
 }
 
 void Text::SetWrap(bool wrap) {
+  if (wrap_ == wrap) return;
   wrap_ = wrap;
   SetAllDirty();
 }
 
 void Text::SetTruncate(bool truncate) {
+  if (truncate_ == truncate) return;
   truncate_ = truncate;
   SetVerticesDirty();
 }
 
 void Text::SetLineSpacing(float spacing) {
+  if (line_spacing_ == spacing) return;
   line_spacing_ = spacing;
   SetAllDirty();
 }
 
 void Text::SetSupportRichText(bool rich) {
+  if (rich_ == rich) return;
   rich_ = rich;
+  SetAllDirty();
+}
+
+void Text::SetMaxLines(int lines) {
+  max_lines_ = std::max(0, lines);
   SetAllDirty();
 }
 
@@ -63,6 +75,7 @@ TextStyle Text::Style() const {
   s.truncate = truncate_;
   s.line_spacing = line_spacing_;
   s.rich = rich_;
+  s.max_lines = max_lines_;
   return s;
 }
 
@@ -70,6 +83,11 @@ float Text::preferredWidth() const { return TextLayout::PreferredWidth(text_, St
 
 float Text::preferredHeight() const {
   return TextLayout::PreferredHeight(text_, Style(), transform().rect().width);
+}
+
+bool Text::wasCut() const {
+  const Rect r = transform().rect();
+  return TextLayout::Cut(text_, Style(), r.width, r.height);
 }
 
 LayoutSizes Text::CalculateLayout(int axis) {
@@ -115,6 +133,8 @@ void Text::Fields(FieldList<Text>& f) {
   f.Add("truncate", &Text::truncate_);
   f.Add("lineSpacing", &Text::line_spacing_);
   f.Add("supportRichText", &Text::rich_);
+  f.Add("maxLines", &Text::max_lines_);
+  f.Add("allowCut", &Text::allow_cut_);
 }
 
 }  // namespace engine::ui

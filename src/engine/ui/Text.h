@@ -32,6 +32,15 @@ class Text : public Graphic, public LayoutSource {
   void SetLineSpacing(float spacing);
   bool supportRichText() const { return rich_; }
   void SetSupportRichText(bool rich);
+  int maxLines() const { return max_lines_; }      // > 0: at most this many lines, then "…"
+  void SetMaxLines(int lines);
+
+  // The content, laid out in the current box, does not fit it: lines dropped or running below
+  // the box, or a line wider than it. Asked of texts out of sight too, so it lays out anew.
+  // allowCut: the layout accepts that (a column that ends in "…" by design); checks of the
+  // screens skip such texts.
+  bool wasCut() const;
+  bool allowCut() const { return allow_cut_; }
 
   // The size the text wants: its unwrapped width, and its height wrapped to the current width.
   float preferredWidth() const;
@@ -59,6 +68,8 @@ class Text : public Graphic, public LayoutSource {
   bool truncate_ = false;
   float line_spacing_ = 1.0f;
   bool rich_ = true;
+  int max_lines_ = 0;
+  bool allow_cut_ = false;
   int atlas_generation_ = -1;
   std::vector<int> quad_chars_;
 };

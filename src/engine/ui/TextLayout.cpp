@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/sdl/Fonts.h"
 #include "engine/ui/RichText.h"
@@ -27,7 +28,10 @@ struct Line {
   std::size_t begin = 0, end = 0;  // characters [begin, end)
   float width = 0;
   float ascent = 0, height = 0;
+  std::optional<StyledChar> tail;  // the ellipsis of a cut line
 };
+
+constexpr char32_t kEllipsis = U'\u2026';
 
 float Advance(const StyledChar& c) {
   if (c.code == '\n') return 0;
@@ -104,6 +108,60 @@ float TotalHeight(const std::vector<Line>& lines) {
   return h;
 }
 
+// How many of the first `count` lines fit the height. The first line always stays: a one-line
+// box a little short for the line spacing must still show its text.
+std::size_t FittingLines(const std::vector<Line>& lines, std::size_t count, float box_h) {
+  if (count == 0) return 0;
+  float h = lines[0].height;
+  std::size_t fit = 1;
+  while (fit < count && h + lines[fit].height <= box_h + 0.5f) h += lines[fit++].height;
+  return fit;
+}
+
+// Shortens the line until it and an ellipsis in the style of its last character fit max_w.
+void EndWithEllipsis(Line& line, const std::vector<StyledChar>& chars, const TextStyle& style,
+                     float max_w) {
+  StyledChar tail{kEllipsis, style.size, style.bold, style.color};
+  const std::size_t from = line.end > line.begin ? line.end - 1 : line.begin;
+  if (from < chars.size()) {
+    tail.size = chars[from].size;
+    tail.bold = chars[from].bold;
+    tail.color = chars[from].color;
+  }
+  const float room = Advance(tail);
+  while (max_w > 0 && line.end > line.begin && line.width + room > max_w) {
+    line.width -= Advance(chars[--line.end]);
+  }
+  while (line.end > line.begin && chars[line.end - 1].code == ' ') line.width -= Advance(chars[--line.end]);
+  line.width += room;
+  line.tail = tail;
+}
+
+// Drops what does not fit (when the style says so) and tells whether anything did not fit.
+bool FitToBox(std::vector<Line>& lines, const std::vector<StyledChar>& chars,
+              const TextStyle& style, float box_w, float box_h) {
+  bool cut = false;
+  std::size_t keep = lines.size();
+  if (style.max_lines > 0) keep = std::min(keep, static_cast<std::size_t>(style.max_lines));
+  const std::size_t fit = FittingLines(lines, keep, box_h);
+  if (fit < keep) {
+    cut = true;
+    if (style.truncate) keep = fit;
+  }
+  if (keep < lines.size()) {
+    cut = true;
+    lines.resize(keep);
+    if (!lines.empty()) EndWithEllipsis(lines.back(), chars, style, box_w);
+  }
+  if (box_w <= 0) return cut;
+  for (Line& line : lines) {
+    if (line.width <= box_w + 0.5f) continue;
+    cut = true;
+    if (style.truncate && !line.tail) EndWithEllipsis(line, chars, style, box_w);
+  }
+  return cut;
+}
+
 }  // namespace
 
 TextLayoutResult TextLayout::Build(std::string_view text, const TextStyle& style, float box_w,
@@ -114,14 +172,7 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextStyle& style
   // Glyphs first: filling the atlas may rebuild it, which would spoil uvs taken before.
   for (const StyledChar& c : chars) fonts.Glyph(c.code, c.size, c.bold);
   std::vector<Line> lines = BreakLines(chars, style.wrap ? box_w : 0, style.line_spacing, style);
-  if (style.truncate) {
-    // The first line always stays: a one-line box a little short for the line spacing must
-    // still show its text.
-    float h = lines.empty() ? 0 : lines[0].height;
-    std::size_t keep = lines.empty() ? 0 : 1;
-    while (keep < lines.size() && h + lines[keep].height <= box_h + 0.5f) h += lines[keep++].height;
-    lines.resize(keep);
-  }
+  result.cut = FitToBox(lines, chars, style, box_w, box_h);
   result.lines = static_cast<int>(lines.size());
   result.height = TotalHeight(lines);
   result.mesh.texture = fonts.AtlasImage();
@@ -136,8 +187,7 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextStyle& style
     if (style.halign == HAlign::Right) x = box_w - line.width;
     // Extra spacing goes below the glyphs, as in a book.
     const float baseline = y + line.ascent;
-    for (std::size_t k = line.begin; k < line.end; ++k) {
-      const StyledChar& c = chars[k];
+    const auto emit = [&](const StyledChar& c, std::size_t k) {
       const sdl::GlyphInfo& g = fonts.Glyph(c.code, c.size, c.bold);
       if (g.w > 0) {
         const ScreenRect pos{std::round(x + g.left), std::round(baseline - g.top), g.w, g.h};
@@ -145,7 +195,10 @@ TextLayoutResult TextLayout::Build(std::string_view text, const TextStyle& style
         result.quad_char.push_back(static_cast<int>(k));
       }
       x += g.advance;
-    }
+    };
+    for (std::size_t k = line.begin; k < line.end; ++k) emit(chars[k], k);
+    // The ellipsis stands for the first character left out.
+    if (line.tail) emit(*line.tail, std::min(line.end, chars.size() - 1));
     y += line.height;
   }
   return result;
@@ -158,9 +211,19 @@ float TextLayout::PreferredWidth(std::string_view text, const TextStyle& style) 
   return std::ceil(w);
 }
 
+bool TextLayout::Cut(std::string_view text, const TextStyle& style, float box_w, float box_h) {
+  const auto chars = ParseRichText(text, style.size, style.bold, style.color, style.rich);
+  std::vector<Line> lines = BreakLines(chars, style.wrap ? box_w : 0, style.line_spacing, style);
+  return FitToBox(lines, chars, style, box_w, box_h);
+}
+
 float TextLayout::PreferredHeight(std::string_view text, const TextStyle& style, float box_w) {
   const auto chars = ParseRichText(text, style.size, style.bold, style.color, style.rich);
-  return std::ceil(TotalHeight(BreakLines(chars, style.wrap ? box_w : 0, style.line_spacing, style)));
+  std::vector<Line> lines = BreakLines(chars, style.wrap ? box_w : 0, style.line_spacing, style);
+  if (style.max_lines > 0 && lines.size() > static_cast<std::size_t>(style.max_lines)) {
+    lines.resize(static_cast<std::size_t>(style.max_lines));
+  }
+  return std::ceil(TotalHeight(lines));
 }
 
 }  // namespace engine::ui

@@ -19,9 +19,8 @@ TEST(Window, OpensAtItsSizeAndPresentsFrames) {
   list.Add(quad, {0, 0, 720, 1280});
   std::vector<ui::PointerEvent> events;
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(window.PollEvents(events));
+    EXPECT_TRUE(window.WaitEvents(events, 0));
     window.Present(list);
-    window.PaceFrame(0);
   }
   EXPECT_TRUE(events.empty());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/MeshModifier.h"
@@ -98,9 +99,11 @@ TEST_F(GraphicTest, TextRebuildsItsGlyphsAfterTheAtlasIsRebuilt) {
   const float u_before = text->GetMesh().vertices.at(0).u;
   int notices = 0;
   const int token = Font::OnTextureRebuilt([&] { ++notices; });
+  engine::Engine::Instance().TakeCanvasChanged();
   engine::sdl::Fonts::Instance().Use();  // starts a fresh atlas, as a full one would
   Font::RequestCharactersInTexture("天地玄黄", 40);
   EXPECT_EQ(notices, 1);
+  EXPECT_TRUE(engine::Engine::Instance().TakeCanvasChanged()) << "texts placed before the rebuild are drawn again";
   const Mesh& after = text->GetMesh();
   ASSERT_EQ(after.QuadCount(), 1u);
   const engine::sdl::GlyphInfo& g = engine::sdl::Fonts::Instance().Glyph(U'字', 30, false);

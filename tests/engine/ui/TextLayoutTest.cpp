@@ -99,12 +99,59 @@ TEST(TextLayout, LineSpacingBreaksAndTruncation) {
   style.truncate = true;
   const auto cut = TextLayout::Build("一\n二\n三", style, 500, spaced.height / 3 * 2);
   EXPECT_EQ(cut.lines, 2);
-  EXPECT_EQ(cut.mesh.QuadCount(), 2u);
+  EXPECT_EQ(cut.mesh.QuadCount(), 3u) << "two lines, the second ending in an ellipsis";
   EXPECT_EQ(TextLayout::Build("一\n二", style, 500, 1).lines, 1) << "a box too short keeps its first line";
   // Latin words wrap at spaces, not inside a word.
   TextStyle latin;
   const auto words = TextLayout::Build("alpha beta gamma", latin, TextLayout::PreferredWidth("alpha beta", latin) + 1, 500);
   EXPECT_EQ(words.lines, 2);
+}
+
+// What did not fit its box is told, and a truncated text shows where it was cut with "…".
+TEST(TextLayout, TellsWhatWasCutAndEndsTruncatedLinesInAnEllipsis) {
+  const std::string text = "春风又绿江南岸，明月何时照我还。";  // 16 characters
+  TextStyle style;
+  style.size = 30;
+  const float line = TextLayout::Build("春", style, 500, 500).height;
+  struct Case {
+    const char* what;
+    bool wrap, truncate;
+    int max_lines;
+    float w, h;
+    bool cut;
+    int lines;
+    bool ellipsis;
+  };
+  const Case cases[] = {
+      {"wrapped into a box that holds it", true, false, 0, 300, line * 2, false, 2, false},
+      {"wrapped, a line short, truncated", true, true, 0, 300, line, true, 1, true},
+      {"wrapped, a line short, running on", true, false, 0, 300, line, true, 2, false},
+      {"one line past the right edge", false, false, 0, 300, line, true, 1, false},
+      {"one line shortened at the right edge", false, true, 0, 300, line, true, 1, true},
+      {"more lines than allowed", true, false, 1, 300, line * 4, true, 1, true},
+      {"as many lines as allowed", true, false, 2, 300, line * 4, false, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    style.wrap = c.wrap;
+    style.truncate = c.truncate;
+    style.max_lines = c.max_lines;
+    const auto laid = TextLayout::Build(text, style, c.w, c.h);
+    EXPECT_EQ(laid.cut, c.cut);
+    EXPECT_EQ(TextLayout::Cut(text, style, c.w, c.h), c.cut) << "asked without building the glyphs";
+    EXPECT_EQ(laid.lines, c.lines);
+    if (c.ellipsis) {
+      EXPECT_LE(laid.width, c.w + 0.5f);
+    }
+    ASSERT_GT(laid.mesh.QuadCount(), 0u);
+    const sdl::GlyphInfo& dots = sdl::Fonts::Instance().Glyph(U'\u2026', 30, false);
+    const Vertex& last = laid.mesh.vertices[(laid.mesh.QuadCount() - 1) * 4];
+    EXPECT_EQ(std::abs(last.u - dots.u0) < 1e-6f && std::abs(last.v - dots.v0) < 1e-6f, c.ellipsis);
+  }
+  style = TextStyle{};
+  style.max_lines = 2;
+  EXPECT_FLOAT_EQ(TextLayout::PreferredHeight(text + text + text, style, 300), std::ceil(line * 2))
+      << "a capped text asks for no more room than its lines";
 }
 
 TEST(Fonts, AtlasRebuildNotifiesAndKeepsGlyphsUsable) {
