@@ -31,6 +31,10 @@ struct InMap {
   static void Put(ConfManager& c, const P& r) {
     (c.*Index).insert_or_assign((*r).*Key, r);
   }
+  template <typename T>
+  static void Keys(const T& r, std::vector<const void*>& keys) {
+    keys.push_back(&(r.*Key));
+  }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
@@ -39,6 +43,10 @@ struct InMap2 {
   template <typename P>
   static void Put(ConfManager& c, const P& r) {
     (c.*Index)[(*r).*Outer].insert_or_assign((*r).*Inner, r);
+  }
+  template <typename T>
+  static void Keys(const T& r, std::vector<const void*>& keys) {
+    keys.insert(keys.end(), {&(r.*Outer), &(r.*Inner)});
   }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
@@ -49,6 +57,10 @@ struct InGroup {
   static void Put(ConfManager& c, const P& r) {
     (c.*Index)[(*r).*Key].push_back(r);
   }
+  template <typename T>
+  static void Keys(const T& r, std::vector<const void*>& keys) {
+    keys.push_back(&(r.*Key));
+  }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
@@ -57,6 +69,10 @@ struct InGroup2 {
   template <typename P>
   static void Put(ConfManager& c, const P& r) {
     (c.*Index)[(*r).*Outer][(*r).*Inner].push_back(r);
+  }
+  template <typename T>
+  static void Keys(const T& r, std::vector<const void*>& keys) {
+    keys.insert(keys.end(), {&(r.*Outer), &(r.*Inner)});
   }
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
@@ -67,6 +83,8 @@ struct InList {
   static void Put(ConfManager& c, const P& r) {
     (c.*Index).push_back(r);
   }
+  template <typename T>
+  static void Keys(const T&, std::vector<const void*>&) {}
   static void Clear(ConfManager& c) { (c.*Index).clear(); }
 };
 
@@ -82,6 +100,13 @@ ConfTable Table(std::string_view name) {
                    [](ConfManager& c) { (Filers::Clear(c), ...); },
                    [](ConfManager& c, const Record* row) {
                      const ConfPtr<T> record = std::make_shared<const T>(row);
+                     if (row == nullptr) {
+                       c.RowNote("row is not an object; filed with every field at its default");
+                     } else {
+                       std::vector<const void*> keys;
+                       (Filers::Keys(*record, keys), ...);
+                       if (!ConfCheck::Row(c, *row, *record, keys)) return;
+                     }
                      (Filers::Put(c, record), ...);
                    },
                    &MembersOf<T>,
@@ -163,6 +188,11 @@ const ConfTable kConstStr{"const_str",
 
 void FileFigureName(ConfManager& c, const Record* row) {
   const auto record = std::make_shared<const FigureName>(row);
+  if (row == nullptr) {
+    c.RowNote("row is not an object; filed with every field at its default");
+  } else if (!ConfCheck::Row(c, *row, *record, {&record->index, &record->sex})) {
+    return;
+  }
   if (record->sex > 1) {
     c.RowProblem("sex " + std::to_string(record->sex) + " is neither 1, 0 nor negative");
     return;
@@ -327,7 +357,10 @@ void ConfManager::LoadStory(int story) {
     return;
   }
   const std::string folder = found->second->conf + "/";
+  references_.clear();
   for (const ConfTable& table : StoryTables()) LoadTable(table, folder);
+  ConfCheck::References(*this, references_);
+  references_.clear();
 }
 
 void ConfManager::LoadTable(const ConfTable& table, std::string_view folder) {
@@ -356,12 +389,16 @@ void ConfManager::LoadConf(std::string_view path, const OnConfLoad& handler) {
   loading_path_.clear();
 }
 
-void ConfManager::RowProblem(std::string_view what) {
-  std::string line = loading_path_ + " row " + std::to_string(loading_row_) + ": " +
-                     std::string(what) + "; skipped";
+void ConfManager::RowProblem(std::string_view what) { Report(Where() + ": " + std::string(what) + "; skipped"); }
+
+void ConfManager::RowNote(std::string_view what) { Report(Where() + ": " + std::string(what)); }
+
+void ConfManager::Report(std::string line) {
   engine::Log::Error("ConfManager: " + line);
   problems_.push_back(std::move(line));
 }
+
+std::string ConfManager::Where() const { return loading_path_ + " row " + std::to_string(loading_row_); }
 
 int ConfManager::GetConstInt(std::string_view key) const {
   const auto found = ConstInts.find(key);

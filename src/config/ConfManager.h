@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ConfCheck.h"
 #include "config/ConfIndex.h"
 #include "config/ConfRecords.h"
 
@@ -77,6 +78,14 @@ class ConfManager {
   // A row that could not be filed: logged with the table path and row index, and kept here so
   // the data check can fail on it.
   void RowProblem(std::string_view what);
+  // A row filed with a fault of one member (logged and kept the same way).
+  void RowNote(std::string_view what);
+  // Any load fault, logged and kept.
+  void Report(std::string line);
+  // "<table path> row <index>" of the row being read.
+  std::string Where() const;
+  // A reference of the row being read, checked when the story has loaded.
+  void AddReference(ConfReference reference) { references_.push_back(std::move(reference)); }
   const std::vector<std::string>& Problems() const { return problems_; }
   void ClearProblems() { problems_.clear(); }
 
@@ -167,6 +176,7 @@ class ConfManager {
   std::string loading_path_;
   std::size_t loading_row_ = 0;
   std::vector<std::string> problems_;
+  std::vector<ConfReference> references_;
 };
 
 }  // namespace tess

@@ -8,7 +8,8 @@
 //
 // F(type, field) reads member "field"; F(type, field, member) reads member "member" instead.
 // Types are single tokens (the aliases of ConfField.h), since the list is a macro argument.
-// VisitFields(visit) calls visit(member, (type*)nullptr) for every field, base fields first.
+// VisitFields(visit) calls visit(member, (type*)nullptr) for every field, base fields first;
+// record.VisitValues(visit) calls visit(member, field) with the record's own values.
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct ConfRow {
   explicit ConfRow(const Record* /*row*/) {}
   template <typename Visit>
   static void VisitFields(Visit&& /*visit*/) {}
+  template <typename Visit>
+  void VisitValues(Visit&& /*visit*/) const {}
 };
 
 }  // namespace tess
@@ -38,6 +41,8 @@ struct ConfRow {
   ::tess::ConfField::Read(row, TESS_CONF_MEMBER(field, __VA_ARGS__), field);
 #define TESS_CONF_VISIT(type, field, ...) \
   visit(std::string_view(TESS_CONF_MEMBER(field, __VA_ARGS__)), static_cast<type*>(nullptr));
+#define TESS_CONF_VISIT_VALUE(type, field, ...) \
+  visit(std::string_view(TESS_CONF_MEMBER(field, __VA_ARGS__)), field);
 
 // Base fields are read first (the base constructor), then the class's own in list order.
 #define TESS_CONF_RECORD(Class, Base, FIELDS)                                             \
@@ -49,6 +54,11 @@ struct ConfRow {
     static void VisitFields(Visit&& visit) {                                              \
       Base::VisitFields(visit);                                                           \
       FIELDS(TESS_CONF_VISIT)                                                             \
+    }                                                                                     \
+    template <typename Visit>                                                             \
+    void VisitValues(Visit&& visit) const {                                               \
+      Base::VisitValues(visit);                                                           \
+      FIELDS(TESS_CONF_VISIT_VALUE)                                                       \
     }                                                                                     \
     static std::vector<std::string_view> Members() {                                      \
       std::vector<std::string_view> names;                                                \

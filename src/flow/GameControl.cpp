@@ -4,6 +4,7 @@
 #include "config/LanguageTool.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/SceneManager.h"
 #include "flow/GameConfig.h"
 #include "flow/ResultUpload.h"
@@ -59,6 +60,7 @@ void GameControl::Start() {
     ChangeView(GameView::Start, 0);
   }
   if (SoundControl::Instance() != nullptr) SoundControl::Instance()->OrderMusic();
+  if (!engine::Prefs::Instance().Saving()) UIManager::Toast(LanguageTool::Get("SaveOffTip"));
 }
 
 void GameControl::OnDestroy() {
@@ -83,7 +85,12 @@ bool GameControl::ChangeView(GameView view, const ViewArgs& args) {
     case GameView::Stage1:
       SetPanel(StagePanel.Get());
       if (number == nullptr || StageManager::Instance() == nullptr) break;
-      StageManager::Instance()->StartOld(*number);
+      if (!StageManager::Instance()->StartOld(*number)) {
+        // A damaged life is not played as if whole: the hub, with its texts kept aside.
+        ChangeView(GameView::Start, 0);
+        UIManager::Toast(LanguageTool::Get("SaveDamagedTip"));
+        return false;
+      }
       return true;
     case GameView::Stage2:
       SetPanel(StagePanel.Get());

@@ -107,15 +107,16 @@ void StageManager::BeginEntry() {
   _event_producer->Init();
 }
 
-void StageManager::StartOld(int index) {
+bool StageManager::StartOld(int index) {
   BeginEntry();
-  Vesk().Load(index);
+  if (!Vesk().Load(index)) return false;
   _entered = true;
   if (VeskControl) {
     VeskControl->Show();
     VeskControl->ShowReport();
   }
   ResetPanel();
+  return true;
 }
 
 bool StageManager::StartNew(const std::vector<int>& list) {

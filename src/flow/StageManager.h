@@ -47,7 +47,8 @@ class StageManager : public engine::Component {
   EventProducer& EventPdr() const { return *_event_producer; }
 
   // Resumes the life saved in slot index; a life whose master is dead raises "MasterDeath".
-  void StartOld(int index);
+  // False, entering nothing, when the saved life is damaged.
+  bool StartOld(int index);
   // Creates a life from [save slot, story id, birth id], which raises "MasterStart"; a list of
   // another length is refused. False when the life could not be created.
   bool StartNew(const std::vector<int>& list);

@@ -2,6 +2,7 @@
 
 #include "config/ConfManager.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "foundation/DataCodeTool.h"
 #include "foundation/DataParseTool.h"
 #include "foundation/JsonText.h"
@@ -97,15 +98,20 @@ void StoryData::AddResult(std::shared_ptr<ResultData> data) {
   Change();
 }
 
-void StoryData::Save() {
-  if (!flag || key.empty()) return;
-  const std::optional<std::string> text = JsonText::Write(Pack());
+bool StoryData::Write() {
+  if (!flag || key.empty()) return false;
+  std::optional<std::string> text = JsonText::Write(Pack());
   if (!text) {
     engine::Log::Error("story history \"" + key + "\" cannot be written as JSON; not saved");
-    return;
+    return false;
   }
-  StorageTool::Save(key, *text);
+  StorageTool::Settings().TakeString(key, std::move(*text));
   flag = false;
+  return true;
+}
+
+void StoryData::Save() {
+  if (Write()) StorageTool::Settings().Save();
 }
 
 }  // namespace tess::data

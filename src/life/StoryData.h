@@ -9,6 +9,7 @@
 //   story.AddFigure(12);          // marks changed
 //   story.AddResult(result);      // gives it the next ident, keeps at most `limit` lives
 //   story.Save();                 // written and made durable only when changed
+//   story.Write();                // written only, for a save that commits it with the life
 //
 // Switching to another story saves the current one first when it has unsaved changes. A limit of
 // 0 or less (no "StoryResultLimit" configured) keeps every finished life.
@@ -44,6 +45,9 @@ class StoryData {
   void AddResult(std::shared_ptr<ResultData> data);
   void Change() { flag = true; }
   void Save();
+  // Save without making it durable: the caller's explicit save does (one transaction with the
+  // life). True when something was written.
+  bool Write();
 
   const std::string& Key() const { return key; }
   bool Changed() const { return flag; }

@@ -20,6 +20,8 @@
 #include "storage/StorageMgr.h"
 #include "storage/StorageTool.h"
 
+#include <stdexcept>
+
 namespace tess::data {
 
 namespace {
@@ -46,7 +48,7 @@ int VeskData::StoryId() const { return story_->Value(); }
 
 bool VeskData::Exist(int index) const { return data::StorageMgr::Exist(index); }
 
-void VeskData::Load(int index) {
+bool VeskData::Load(int index) {
   storage_mgr_->Init(index, false);
   record_->Load();
   year_->Load();
@@ -56,8 +58,18 @@ void VeskData::Load(int index) {
   family_->Load();
   master_->Load();
   achievement_->Load();
+  // Without these the life cannot go on as it was; their texts are kept, the slot stays.
+  const StorageData* const needed[] = {master_.get(), year_.get(), born_.get(), story_.get()};
+  for (const StorageData* part : needed) {
+    if (part->Damaged()) {
+      LifeLog::Error("VeskData Load Error: slot " + std::to_string(index) + " has a damaged \"" + part->Key() +
+                     "\"; the life is not resumed");
+      return false;
+    }
+  }
   DataManager::Instance().StoryData().Init(StoryId());
   if (master_->Death()) DoEventNotify("MasterDeath", {});
+  return true;
 }
 
 int VeskData::FoundingWeight(int born) const {
@@ -76,14 +88,29 @@ bool VeskData::Create(int index, int story, int born) {
     return false;
   }
   auto& dm = DataManager::Instance();
-  const auto guest = dm.SpaceData().LevelConf();
+  const auto guest = C::Find(C::M().GuestLevels, dm.SpaceData().Level());
   if (!guest || !C::M().StoryItems.contains(story)) {
-    LifeLog::Error("VeskData Create Error: no guest level or no story " + std::to_string(story));
+    LifeLog::Error("VeskData Create Error: no guest level " + std::to_string(dm.SpaceData().Level()) +
+                   " or no story " + std::to_string(story));
     return false;
   }
   dm.StoryData().Init(story);
   const int age = guest->init_age;
+  // The old life is erased by the first save below, in the same transaction.
   storage_mgr_->Init(index, true);
+  try {
+    BuildLife(story, born, age);
+  } catch (const std::exception& error) {
+    LifeLog::Error(std::string("VeskData Create Error: ") + error.what());
+    storage_mgr_->Init(index, false);  // forgets the erase: the old life stays whole
+    return false;
+  }
+  Save();
+  DoEventNotify("MasterStart", {});
+  return true;
+}
+
+void VeskData::BuildLife(int story, int born, int age) {
   record_->Create();
   achievement_->Clear();
   year_->Init(C::Row(C::M().StoryItems, story, "StoryItems")->year + age);
@@ -94,15 +121,8 @@ bool VeskData::Create(int index, int story, int born) {
   family_->Reset();
   master_->Reset();
   world_->Create();
-  if (!family_->Create(story, born, age)) {
-    LifeLog::Error("VeskData Create Error: no family for birth " + std::to_string(born));
-    storage_mgr_->Delete();
-    return false;
-  }
+  if (!family_->Create(story, born, age)) throw std::runtime_error("no family for birth " + std::to_string(born));
   master_->Create(story);
-  Save();
-  DoEventNotify("MasterStart", {});
-  return true;
 }
 
 void VeskData::Save() {
@@ -114,8 +134,8 @@ void VeskData::Save() {
   master_->Save();
   record_->Save();
   achievement_->Save();
-  storage_mgr_->ForceSave();
-  DataManager::Instance().StoryData().Save();
+  // The story history commits with the slot: one transaction.
+  storage_mgr_->ForceSave([] { DataManager::Instance().StoryData().Write(); });
 }
 
 void VeskData::NoteYear() {
@@ -360,7 +380,7 @@ void VeskData::DoGain(const PropMap& gain) {
 bool VeskData::CheckLmt(const std::string& limit) const {
   int key = 0, code = 0, value = 0;
   if (!VeskTool::ParseLmt(limit, key, code, value)) {
-    LifeLog::Error(limit);
+    BadLimit(limit);
     return false;
   }
   const int prop = PropKey::PropOf(key);
@@ -376,9 +396,14 @@ bool VeskData::CheckLmt(const std::string& limit) const {
       return force && force->CheckCond(type, prop, value);
     }
     default:
-      LifeLog::Error(limit);
+      BadLimit(limit);
       return false;
   }
+}
+
+void VeskData::BadLimit(const std::string& limit) const {
+  // The table load reports it with its row; here once, not every year it is checked.
+  if (bad_limits_.insert(limit).second) LifeLog::Error("limit \"" + limit + "\" cannot be checked; it does not hold");
 }
 
 bool VeskData::CheckLmt(const std::vector<std::string>& limits) const {

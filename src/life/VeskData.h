@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <tsl/ordered_map.h>
+#include <tsl/ordered_set.h>
 
 #include "life/EventArgs.h"
 #include "life/EventKind.h"
@@ -46,9 +47,12 @@ class VeskData {
   AchievementData& Achievement() const { return *achievement_; }
 
   bool Exist(int index) const;
-  void Load(int index);
+  // False, with an error log, when the slot's master, year, birth or story is stored but
+  // unreadable: such a life is not resumed (the damaged texts are kept, the slot stays).
+  bool Load(int index);
   // False, with an error log, when the story, the account's level or the birth cannot found a
-  // life; the slot is left untouched.
+  // life; the slot is left untouched. The old life's erase and the new life's first save are
+  // one transaction.
   bool Create(int index, int story, int born);
   void Save();
   void NextYear();
@@ -79,7 +83,10 @@ class VeskData {
 
  private:
   void NoteYear();
+  // Builds the new life's sections in memory (the steps of Create after the erase); throws on a missing row.
+  void BuildLife(int story, int born, int age);
   int FoundingWeight(int born) const;
+  void BadLimit(const std::string& limit) const;
 
   std::unique_ptr<data::StorageMgr> storage_mgr_;
   std::unique_ptr<StorageInt> year_;
@@ -90,6 +97,7 @@ class VeskData {
   std::unique_ptr<FamilyData> family_;
   std::unique_ptr<MasterData> master_;
   std::unique_ptr<RecordData> record_;
+  mutable tsl::ordered_set<std::string> bad_limits_;  // reported once each
 };
 
 }  // namespace tess::data

@@ -1,25 +1,14 @@
 #include "life/VeskTool.h"
 
-#include <cctype>
-#include <charconv>
 #include <vector>
 
+#include "config/LimitTool.h"
 #include "life/LifeConf.h"
 
 namespace tess::data {
 
 namespace {
 using C = LifeConf;
-
-// A 32-bit decimal integer with an optional sign and surrounding white space.
-bool ParseInt(std::string_view s, int& out) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size();
-}
 
 std::string RandomName(int index, int sex) {
   const auto* group = C::Group(C::M().FigureNames, index);
@@ -32,16 +21,7 @@ std::string RandomName(int index, int sex) {
 }  // namespace
 
 bool VeskTool::ParseLmt(const std::string& lmt, int& a, int& b, int& c) {
-  std::vector<std::string_view> parts;
-  std::string_view rest(lmt);
-  for (;;) {
-    const auto pos = rest.find('#');
-    parts.push_back(rest.substr(0, pos));
-    if (pos == std::string_view::npos) break;
-    rest.remove_prefix(pos + 1);
-  }
-  return parts.size() == 3 && ParseInt(parts[0], a) && ParseInt(parts[1], b) &&
-         ParseInt(parts[2], c);
+  return LimitTool::Parse(lmt, a, b, c);
 }
 
 std::string VeskTool::GetPostName(int post) {

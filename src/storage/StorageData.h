@@ -4,7 +4,8 @@
 //
 // A section starts marked changed. Every writer of a section calls Change() after changing it.
 //   Load(): reads the stored JSON object and hands it to Init; a missing or unreadable text
-//           leaves the section as it is in memory (and its flag as it was).
+//           leaves the section as it is in memory (and its flag as it was). A stored text that
+//           is not a JSON object is kept under "<key>.damaged" first and Damaged() tells so.
 //   Save(): only when changed: Pack() and queue it; the flag clears once it is queued. A section
 //           whose record cannot be written as text stays changed (error logged).
 // Subclasses implement Init(record) and Pack(); Pack may give nothing, which writes nothing.
@@ -40,6 +41,8 @@ class StorageData {
 
   const std::string& Key() const { return key; }
   bool Changed() const { return flag; }
+  // Whether the last Load found the section stored but unreadable.
+  bool Damaged() const { return damaged; }
   VeskData* Main() const { return main; }
 
  protected:
@@ -52,6 +55,7 @@ class StorageData {
   VeskData* main;
   std::string key;
   bool flag = true;
+  bool damaged = false;
 
  private:
   StorageMgr& store;

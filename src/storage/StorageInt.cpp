@@ -23,6 +23,8 @@ void StorageInt::Init(int new_value) {
 void StorageInt::Load() {
   value = Store().LoadInt(key);
   flag = false;
+  damaged = Store().HasStored(key) && !Store().HoldsInt(key);
+  if (damaged) Store().KeepDamaged(key);
 }
 
 void StorageInt::Save() {

@@ -20,10 +20,16 @@ void StorageMgr::Init(int new_index, bool create) {
   keys.clear();
   unit_list.clear();
   unit_dict.clear();
+  erase_list.clear();
   index = new_index;
   head = SlotHead(new_index);
   if (create) {
-    DelDatas();
+    // The old life goes in the same transaction as the new life's first save, so a kill in
+    // between leaves the old life, never none.
+    if (auto list = StoredKeyList()) {
+      erase_list = std::move(*list);
+      erase_list.push_back(head + std::string(keys_str));
+    }
   } else {
     LoadKeys();
   }
@@ -49,6 +55,34 @@ std::optional<Record> StorageMgr::LoadArray(std::string_view key) const {
 
 int StorageMgr::LoadInt(std::string_view key) const {
   return StorageTool::Settings().GetInt(head + std::string(key), 0);
+}
+
+bool StorageMgr::HasStored(std::string_view key) const {
+  return StorageTool::Settings().HasKey(head + std::string(key));
+}
+
+bool StorageMgr::HoldsInt(std::string_view key) const {
+  return StorageTool::Settings().HoldsInt(head + std::string(key));
+}
+
+void StorageMgr::KeepDamaged(std::string_view key) const {
+  auto& settings = StorageTool::Settings();
+  const std::string full = head + std::string(key);
+  const std::string text = settings.GetString(full, "");
+  const std::string found = !settings.HasKey(full) ? "nothing"
+                            : settings.HoldsInt(full) ? "an int"
+                            : text.size() > 40       ? std::to_string(text.size()) + " bytes of text"
+                                                     : "\"" + text + "\"";
+  std::string copy = full + ".damaged";
+  for (int n = 2; settings.HasKey(copy) && settings.GetString(copy, "") != text; ++n) {
+    copy = full + ".damaged" + std::to_string(n);
+  }
+  if (!settings.HasKey(copy)) {
+    settings.SetString(copy, text);
+    settings.Save();
+  }
+  engine::Log::Error("save slot " + head + ": section \"" + std::string(key) + "\" is damaged (" + found +
+                     "); its text is kept under \"" + copy + "\"");
 }
 
 float StorageMgr::LoadFloat(std::string_view key) const {
@@ -134,8 +168,10 @@ void StorageMgr::SaveKeys() {
   }
 }
 
-bool StorageMgr::ForceSave() {
+bool StorageMgr::ForceSave(const std::function<void()>& with) {
   auto& settings = StorageTool::Settings();
+  for (const std::string& key : erase_list) settings.DeleteKey(key);
+  erase_list.clear();
   // The queue is dropped below, so its texts move into the settings store. The value's own kind
   // decides how it is written, so no pending write can stop the flush half-way.
   for (StorageUnit& unit : unit_list) {
@@ -154,6 +190,7 @@ bool StorageMgr::ForceSave() {
   }
   unit_list.clear();
   unit_dict.clear();
+  if (with) with();
   return settings.Save();
 }
 

@@ -27,6 +27,7 @@
 #include <tsl/ordered_set.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ class StorageMgr {
   StorageMgr() = default;
 
   // Makes `index` the current slot and forgets known keys and pending writes. With `create` the
-  // slot's stored data is erased; otherwise the stored key list is read.
+  // slot's stored data is erased by the next ForceSave, in its transaction (a new Init before it
+  // erases nothing); otherwise the stored key list is read.
   void Init(int index, bool create);
   // Whether a life is stored in slot `index` (its key list exists); any slot, not only the current.
   static bool Exist(int index);
@@ -67,6 +69,13 @@ class StorageMgr {
   std::optional<Record> LoadTable(std::string_view key) const;  // only a JSON object
   std::optional<Record> LoadArray(std::string_view key) const;  // only a JSON array
   int LoadInt(std::string_view key) const;
+  // Whether the settings store holds head + key, of any kind; and as an int.
+  bool HasStored(std::string_view key) const;
+  bool HoldsInt(std::string_view key) const;
+  // Keeps the stored value of head + key, which cannot be read, under head + key + ".damaged"
+  // (or ".damaged2", ...: an earlier kept copy is never replaced) outside the slot's key list,
+  // so no later save or erase of the slot loses it; logs slot, section and what was found.
+  void KeepDamaged(std::string_view key) const;
   float LoadFloat(std::string_view key) const;
   std::int64_t LoadLong(std::string_view key) const;
 
@@ -81,9 +90,10 @@ class StorageMgr {
   bool SaveArray(std::string_view key, const std::optional<Record>& value);
   // Registers a full key in the slot's key list; queues the list when the key is new.
   void SaveKey(const std::string& full_key);
-  // Every pending write to the settings store in queue order, then one durable save. False when
-  // the settings store refused the save (it logs why and keeps the writes for its next save).
-  bool ForceSave();
+  // Every pending write to the settings store in queue order, then `with` (more writes of the
+  // same save, such as the story history), then one durable save. False when the settings store
+  // refused the save (it logs why and keeps the writes for its next save).
+  bool ForceSave(const std::function<void()>& with = {});
 
   // Whether some known key of the slot contains `part`.
   bool ContainKey(std::string_view part) const;
@@ -107,6 +117,7 @@ class StorageMgr {
   tsl::ordered_set<std::string> keys;
   std::vector<StorageUnit> unit_list;
   tsl::ordered_map<std::string, std::size_t> unit_dict;  // full key -> place in unit_list
+  std::vector<std::string> erase_list;                   // the old life's keys, erased at ForceSave
 };
 
 }  // namespace tess::data

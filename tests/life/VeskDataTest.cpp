@@ -7,6 +7,8 @@
 #include "foundation/JsonText.h"
 #include "life/AchievementData.h"
 #include "life/CostarData.h"
+#include "life/DataManager.h"
+#include "life/SpaceData.h"
 #include "life/FamilyData.h"
 #include "life/ForceData.h"
 #include "life/LifeFixture.h"
@@ -216,6 +218,43 @@ TEST_F(VeskDataTest, TheAccountLoadsOneFrameBeforeTheEndAction) {
   StepFrames(3);
   EXPECT_EQ(ended, 1);
   engine::GameObject::Destroy(&loader->gameObject());
+}
+
+TEST_F(VeskDataTest, ARefusedNewLifeReturnsFalseAndLeavesTheOldLifeWhole) {
+  struct Case {
+    const char* name;
+    int story, born, guest_level;
+  };
+  const Case cases[] = {
+      {"unknown story", 9, 1, 1},
+      {"guest level without a row", 1, 1, 999},
+      {"birth that founds no family", 1, 999, 1},
+  };
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  const std::string old_master = engine::Prefs::Instance().GetString("0_master");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataManager::Instance().SpaceData().SetLevel(c.guest_level);
+    bool created = true;
+    EXPECT_NO_THROW(created = Vesk().Create(0, c.story, c.born));
+    EXPECT_FALSE(created);
+    DataManager::Instance().SpaceData().SetLevel(1);
+    Vesk().Save();  // whatever saves next commits no erase of the old life
+    Restart();
+    EXPECT_TRUE(Vesk().Exist(0));
+    EXPECT_EQ(engine::Prefs::Instance().GetString("0_master"), old_master);
+  }
+}
+
+TEST_F(VeskDataTest, ALimitThatCannotBeCheckedIsReportedOnceAndDoesNotHold) {
+  ASSERT_TRUE(Vesk().Create(0, 1, 1));
+  errors.clear();
+  for (int year = 0; year < 3; ++year) {
+    EXPECT_FALSE(Vesk().CheckLmt("9999#2#1"));
+    EXPECT_FALSE(Vesk().CheckLmt("2#1"));
+  }
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("\"9999#2#1\""), std::string::npos);
 }
 
 TEST_F(VeskDataTest, AnUnknownStoryCreatesNoLife) {

@@ -1,7 +1,13 @@
 // A process killed at any moment while it saves lives must leave, after a restart, every slot
-// with each section from one and the same ForceSave.
+// with each section from one and the same ForceSave, and the story history from that save too.
 
+#include "config/ConfManager.h"
 #include "foundation/JsonText.h"
+#include "life/DataManager.h"
+#include "life/MasterData.h"
+#include "life/MasterPropType.h"
+#include "life/StoryData.h"
+#include "life/VeskData.h"
 #include "storage/SaveFixture.h"
 #include "storage/StorageData.h"
 #include "storage/StorageInt.h"
@@ -10,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <memory>
 
 namespace tess::data {
@@ -92,6 +99,49 @@ TEST_F(StorageKillTest, EverySlotHoldsOneWholeForceSaveAfterKill) {
     if (years[0] > 0) ++progressed;
   });
   EXPECT_GT(progressed, 0) << "no save ever completed before a kill";
+}
+
+// The shipped game's life: every year of play changes the master and the story history together.
+struct PlayedLife {
+  static constexpr int kMoney = static_cast<int>(MasterPropType::Money);
+  explicit PlayedLife(bool create) {
+    DataManager::ResetInstance();
+    auto& conf = ConfManager::Instance();
+    if (create) {
+      EXPECT_TRUE(Vesk().Create(0, conf.GetConstInt("DefaultStartStory"), conf.GetConstInt("DefaultStartBorn")));
+    } else {
+      Vesk().Load(0);
+    }
+  }
+  static VeskData& Vesk() { return DataManager::Instance().VeskData(); }
+  static StoryData& History() { return DataManager::Instance().StoryData(); }
+  int Money() const { return Vesk().Master().GetProp(MasterPropType::Money); }
+  int Figures() const { return static_cast<int>(History().Figures().size()); }
+  [[noreturn]] void PlayForever() {
+    for (int figure = 100000 + Figures();; ++figure) {
+      Vesk().DoGain(kMoney, 1);
+      History().AddFigure(figure);
+      Vesk().Save();
+    }
+  }
+};
+
+TEST_F(StorageKillTest, TheLifeAndItsStoryHistoryAreSavedTogetherAfterKill) {
+  auto& conf = ConfManager::Instance();
+  conf.LoadStartup();
+  conf.LoadStory(conf.GetConstInt("DefaultStartStory"));
+  const auto [money, figures] = [] {
+    PlayedLife life(true);
+    return std::pair{life.Money(), life.Figures()};
+  }();
+  int played = 0;
+  KillWhileSaving(25, 40000, [] { PlayedLife(false).PlayForever(); }, [&](int round) {
+    ASSERT_TRUE(StorageMgr::Exist(0)) << "round " << round;
+    PlayedLife life(false);
+    EXPECT_EQ(life.Money() - money, life.Figures() - figures) << "slot and story history differ, round " << round;
+    played = life.Figures() - figures;
+  });
+  EXPECT_GT(played, 0) << "no year was ever saved before a kill";
 }
 
 }  // namespace

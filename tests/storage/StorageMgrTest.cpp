@@ -220,10 +220,20 @@ TEST_F(StorageMgrTest, SlotsAreSeparateAndDeleteErasesOnlyItsOwn) {
   EXPECT_TRUE(StorageMgr::Exist(0));
   EXPECT_EQ(first.LoadInt("year"), 1);
 
-  first.Init(0, true);  // a new life in slot 0 erases the old one
-  EXPECT_FALSE(Settings().HasKey("0_year"));
+  // A new life in slot 0 erases the old one in the transaction of its first save; a kill
+  // before that save leaves the old life, and a new Init before it erases nothing.
+  first.Init(0, true);
+  EXPECT_TRUE(Settings().HasKey("0_world"));
+  first.Init(0, false);
+  first.ForceSave();
+  EXPECT_TRUE(Settings().HasKey("0_world"));
+  first.Init(0, true);
+  first.SaveInt("year", 5);
+  first.ForceSave();
+  Restart();
+  EXPECT_EQ(Settings().GetInt("0_year"), 5);
   EXPECT_FALSE(Settings().HasKey("0_world"));
-  EXPECT_FALSE(StorageMgr::Exist(0));
+  EXPECT_TRUE(StorageMgr::Exist(0));
 }
 
 TEST_F(StorageMgrTest, LostKeyListDeletesNothingAndNewLifeOverwrites) {
