@@ -186,12 +186,16 @@ struct RecordingOutput : tess::SoundControl::Output {
   void SetEffectVolume(float) override {}
 };
 
-class PopupSoundTest : public flow_test::PopupHandlerFixture {
+// A start-up fixture whose game plays into a recording.
+template <typename Fixture>
+class Recorded : public Fixture {
  protected:
-  PopupSoundTest() { tess::SoundControl::UseOutputForTests(out); }
-  ~PopupSoundTest() override { tess::SoundControl::UseOutputForTests(nullptr); }
+  Recorded() { tess::SoundControl::UseOutputForTests(out); }
+  ~Recorded() override { tess::SoundControl::UseOutputForTests(nullptr); }
   std::shared_ptr<RecordingOutput> out = std::make_shared<RecordingOutput>();
 };
+
+using PopupSoundTest = Recorded<flow_test::PopupHandlerFixture>;
 
 TEST_F(PopupSoundTest, ABirthPopupPlaysTheBirthClip) {
   auto mother = Member(3, 0, 30);
@@ -204,12 +208,7 @@ TEST_F(PopupSoundTest, ABirthPopupPlaysTheBirthClip) {
   EXPECT_EQ(out->effects, std::vector<std::string>{"Sound/birth"});
 }
 
-class SilentPopupTest : public hub_test::HubFixture {
- protected:
-  SilentPopupTest() { tess::SoundControl::UseOutputForTests(out); }
-  ~SilentPopupTest() override { tess::SoundControl::UseOutputForTests(nullptr); }
-  std::shared_ptr<RecordingOutput> out = std::make_shared<RecordingOutput>();
-};
+using SilentPopupTest = Recorded<hub_test::HubFixture>;
 
 TEST_F(SilentPopupTest, TheHubsNotOpenPopupPlaysNoSound) {
   StartGame(1);
