@@ -10,6 +10,7 @@
 //
 // Header only, beside LifeSoak.h which drives it.
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <deque>
@@ -54,14 +55,17 @@ class SoakPlayer {
     Drain();
     if (style_ == Style::Careful && !Alive()) return;
     if (style_ == Style::Careful) {
+      // The year's energy goes first to the post, then to the studies and the roads, and what
+      // is left to the best-paid works on offer.
       Marry();
+      TakeConcubine();
       Love();
+      Tasks();
       Study();
       Exam();
-      Journey(kTravel, kTongue);
       Journey(kExplore, kTrade);
+      Journey(kTravel, kTongue);
       Work();
-      Tasks();
       Invest();
       Drain();
     }
@@ -201,13 +205,20 @@ class SoakPlayer {
     Vesk().DoGain(key, CommonTool::Random(low, value.size() > 1 ? value[1] : low));
   }
 
-  // A careful player keeps to one path of study, and a little of the tongue besides.
+  // A careful player keeps to one path of study, and a little of the tongue besides; a study
+  // learnt to its end is left.
   void Study() {
-    const auto& items = ConfManager::Instance().StudyItems;
-    for (const int id : {path_, path_, path_, kTongue})
-      if (const auto row = items.find(id); row != items.end())
-        Practised(EventKind::Study, id, *row->second, row->second->outside_cost,
-                  &MasterData::AddStudy);
+    const auto& cm = ConfManager::Instance();
+    for (const int id : {path_, path_, kTongue}) {
+      const auto row = cm.StudyItems.find(id);
+      if (row == cm.StudyItems.end()) continue;
+      const auto prop = cm.MasterProps.find(row->second->gain_key);
+      if (prop != cm.MasterProps.end() &&
+          Vesk().Master().GetProp(row->second->gain_key) >= prop->second->max_value)
+        continue;
+      Practised(EventKind::Study, id, *row->second, row->second->outside_cost,
+                &MasterData::AddStudy);
+    }
   }
 
   // Pays for a study or a work, takes its gain or its event, and answers what that raised.
@@ -266,9 +277,11 @@ class SoakPlayer {
     Drain();
   }
 
+  // The works on offer, the best paid of each trade first (a trade's higher rank has the higher id).
   void Work() {
     const auto& works = ConfManager::Instance().WorkItems;
-    const std::vector<int> ids(Vesk().Master().workhs.begin(), Vesk().Master().workhs.end());
+    std::vector<int> ids(Vesk().Master().workhs.begin(), Vesk().Master().workhs.end());
+    std::sort(ids.rbegin(), ids.rend());
     for (const int id : ids)
       if (const auto row = works.find(id); row != works.end())
         Practised(EventKind::Work, id, *row->second, row->second->cost, &MasterData::AddWork);
@@ -318,6 +331,39 @@ class SoakPlayer {
     Vesk().Save();
   }
 
+  // Married, he takes concubines through the same search, up to a full house; a beauty found
+  // when he cannot pay for her stays among those he knows until he can.
+  static void TakeConcubine() {
+    const auto& cm = ConfManager::Instance();
+    auto& master = Vesk().Master();
+    if (master.sex != 1 || master.GetProp(MasterPropType::SpouseCnt) == 0 ||
+        master.GetProp(MasterPropType::SpouseCnt) >= kHouse)
+      return;
+    const auto find = cm.ActvtyItems.find(kFindBeauty);
+    const auto take = cm.FigureOprts.find(kTakeConcubine);
+    if (find == cm.ActvtyItems.end() || take == cm.FigureOprts.end() ||
+        !Vesk().CheckLmt(take->second->appear_lmt1))
+      return;
+    const auto& a = *find->second;
+    if (master.beautys.empty()) {
+      if (!Vesk().CheckLmt(a.appear_lmt) || !Vesk().CheckLmt(a.handle_lmt) || !Spare(a.cost))
+        return;
+      master.RandomBeauty();
+      Vesk().Save();
+    }
+    if (!Spare(take->second->cost)) return;
+    master.MakeLover(master.beautys.front(), *take->second);
+    Vesk().Save();
+  }
+
+  // Pays what leaves a wedding's worth and the year's costs in hand.
+  static bool Spare(const CostMap& cost) {
+    CostMap kept = cost;
+    kept[static_cast<int>(MasterPropType::Money)] += kReserve;
+    std::string error;
+    return Vesk().CanCost(kept, error) && Pay(cost);
+  }
+
   static void Love() {
     const auto& oprts = ConfManager::Instance().CostarOprts;
     const auto op = oprts.find(static_cast<int>(CostarOprtType::恩爱));
@@ -335,15 +381,9 @@ class SoakPlayer {
     const auto& cm = ConfManager::Instance();
     auto& master = Vesk().Master();
     const bool ruler = master.IsLeader();
-    const auto spare = [&](const CostMap& cost) {
-      CostMap kept = cost;
-      kept[static_cast<int>(MasterPropType::Money)] += kReserve;
-      std::string error;
-      return Vesk().CanCost(kept, error) && Pay(cost);
-    };
     for (const auto& [id, row] : cm.EstateItems) {
       if (master.estates.contains(id) || !Vesk().CheckLmt(row->appear_lmt) ||
-          !spare(ruler ? row->mbuild_cost : row->cbuild_cost))
+          !Spare(ruler ? row->mbuild_cost : row->cbuild_cost))
         continue;
       master.UpdEstate(id, row->init_level);
       Vesk().Save();
@@ -354,7 +394,7 @@ class SoakPlayer {
       if (levels == cm.EstateLevels.end()) continue;
       const auto row = levels->second.find(level);
       if (row == levels->second.end() || row->second->up_next <= 0 ||
-          !spare(ruler ? row->second->mup_cost : row->second->cup_cost))
+          !Spare(ruler ? row->second->mup_cost : row->second->cup_cost))
         continue;
       master.UpdEstate(id, row->second->up_next);
       Vesk().Save();
@@ -373,6 +413,8 @@ class SoakPlayer {
   static constexpr int kExplore = 9;     // exploration, as far as the eye for value carries
   static constexpr int kFindBeauty = 6;  // the activity that finds a companion
   static constexpr int kTakeWife = 3;    // the figure operation that marries her
+  static constexpr int kTakeConcubine = 4;  // ... and the one that takes her as a concubine
+  static constexpr int kHouse = 3;          // a wife and two concubines
 
   Style style_;
   int path_ = 0;
