@@ -1,8 +1,10 @@
 #pragma once
 // A player for the soak who answers the year's popups without a screen: every random event takes
 // the first option it can pay for (adverts are never watched), every post offered is taken. A
-// careful player also spends each year's energy as a new player soon learns to: the studies, the
-// year's works and the tasks of the post, a wife when one can be had, and time with her.
+// careful player also spends each year's energy as a new player soon learns to: the tasks of the
+// post, the studies, the roads, the best-paid works, a wife and concubines when they can be had,
+// time with them, a bought military rank on the paths of arms, a prince's claim to be heir and
+// the throne after it, and estates once rich.
 //
 //   SoakPlayer player(SoakPlayer::Style::Careful);
 //   player.Heard(name, args);   // from VeskData::OnEventNotify
