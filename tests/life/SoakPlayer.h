@@ -1,8 +1,10 @@
 #pragma once
 // A player for the soak who answers the year's popups without a screen: every random event takes
 // the first option it can pay for (adverts are never watched), every post offered is taken. A
-// careful player also spends each year's energy as a new player soon learns to: the studies, the
-// year's works and the tasks of the post, a wife when one can be had, and time with her.
+// careful player also spends each year's energy as a new player soon learns to: the tasks of the
+// post, the studies, the roads, the best-paid works, a wife and concubines when they can be had,
+// time with them, a bought military rank on the paths of arms, a prince's claim to be heir and
+// the throne after it, and estates once rich.
 //
 //   SoakPlayer player(SoakPlayer::Style::Careful);
 //   player.Heard(name, args);   // from VeskData::OnEventNotify
@@ -10,11 +12,13 @@
 //
 // Header only, beside LifeSoak.h which drives it.
 
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "config/ConfManager.h"
 #include "foundation/CommonTool.h"
@@ -24,6 +28,7 @@
 #include "life/EventArgs.h"
 #include "life/EventKind.h"
 #include "life/FamilyData.h"
+#include "life/ForceData.h"
 #include "life/MasterData.h"
 #include "life/MasterDeathType.h"
 #include "life/MasterPropType.h"
@@ -41,7 +46,9 @@ class SoakPlayer {
   int64_t stuck = 0;
 
   void Heard(const std::string& name, const EventArgs& args) {
-    if (name == "EventAppear" || name == "PostUpgrade") pending_.emplace_back(name, args);
+    const bool throne = name == "LeaderDeath1" || name == "LeaderDeath2";
+    if (name == "EventAppear" || name == "PostUpgrade" || (throne && style_ == Style::Careful))
+      pending_.emplace_back(name, args);
   }
 
   // A new life: nothing heard yet, and a careful player takes the next path of study.
@@ -54,14 +61,19 @@ class SoakPlayer {
     Drain();
     if (style_ == Style::Careful && !Alive()) return;
     if (style_ == Style::Careful) {
+      // The year's energy goes first to the post, then to the studies and the roads, and what
+      // is left to the best-paid works on offer.
       Marry();
+      BuyPost();
+      TakeConcubine();
       Love();
+      Tasks();
       Study();
       Exam();
+      Contend();
       Journey(kTravel, kTongue);
       Journey(kExplore, kTrade);
       Work();
-      Tasks();
       Invest();
       Drain();
     }
@@ -83,8 +95,10 @@ class SoakPlayer {
       pending_.pop_front();
       if (name == "EventAppear")
         Event(std::any_cast<ConfPtr<EventItem>>(args.at("conf")));
-      else
+      else if (name == "PostUpgrade")
         Upgrade();
+      else
+        Succeed(name == "LeaderDeath2");
     }
     pending_.clear();
   }
@@ -201,13 +215,108 @@ class SoakPlayer {
     Vesk().DoGain(key, CommonTool::Random(low, value.size() > 1 ? value[1] : low));
   }
 
-  // A careful player keeps to one path of study, and a little of the tongue besides.
+  // A careful player keeps to one path of study, and a little of the tongue besides; in a post
+  // he also learns what its tasks ask for. A study learnt to its end is left.
   void Study() {
-    const auto& items = ConfManager::Instance().StudyItems;
-    for (const int id : {path_, path_, path_, kTongue})
-      if (const auto row = items.find(id); row != items.end())
-        Practised(EventKind::Study, id, *row->second, row->second->outside_cost,
-                  &MasterData::AddStudy);
+    const auto& cm = ConfManager::Instance();
+    const bool serving = !Vesk().Master().tasks.empty();
+    for (const int id : serving ? std::vector<int>{Duty(), kTongue}
+                                : std::vector<int>{path_, path_, kTongue}) {
+      const auto row = cm.StudyItems.find(id);
+      if (row == cm.StudyItems.end()) continue;
+      const auto prop = cm.MasterProps.find(row->second->gain_key);
+      if (prop != cm.MasterProps.end() &&
+          Vesk().Master().GetProp(row->second->gain_key) >= prop->second->max_value)
+        continue;
+      Practised(EventKind::Study, id, *row->second, row->second->outside_cost,
+                &MasterData::AddStudy);
+    }
+  }
+
+  // Without the odds for the arms exam yet, the paths of arms and of tactics buy the highest
+  // military rank they can spare the money for, as the purchase panel sells it.
+  void BuyPost() {
+    const auto& cm = ConfManager::Instance();
+    const auto item = cm.ActvtyItems.find(kBuyArmsPost);
+    if ((path_ != kArms && path_ != kTactics) || !Alive() || item == cm.ActvtyItems.end() ||
+        !Vesk().CheckLmt(item->second->appear_lmt) || !Vesk().CheckLmt(item->second->handle_lmt))
+      return;
+    std::vector<ConfPtr<CareerLevel>> levels;
+    for (const auto& [id, level] : cm.CareerLevels)
+      if (level->buy > 0) levels.push_back(level);
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+      const auto group = cm.CareerItem2s.find(kArmy * 100 + (*level)->level);
+      if (group == cm.CareerItem2s.end()) continue;
+      const auto post = CommonTool::RandomItem(group->second, [](const auto& e) {
+                          return e.second->weight;
+                        }).second;
+      if (!post || !Spare((*level)->buy_cost)) continue;
+      Vesk().DoGain((*level)->buy_gain);
+      Vesk().Master().UpdProp(static_cast<int>(MasterPropType::Post), post->id);
+      Vesk().Save();
+      return;
+    }
+  }
+
+  // The rate of a claim to the throne, as its popups reckon it: fame against the most there is.
+  static int ClaimRate() {
+    const auto& props = ConfManager::Instance().MasterProps;
+    const auto& master = Vesk().Master();
+    int64_t max = 0;
+    for (const auto prop : {MasterPropType::Repute, MasterPropType::Impact})
+      if (const auto row = props.find(static_cast<int>(prop)); row != props.end())
+        max += row->second->max_value;
+    if (max <= 0) return 0;
+    const int64_t fame = int64_t{master.GetProp(MasterPropType::Repute)} +
+                         master.GetProp(MasterPropType::Impact);
+    return static_cast<int>(std::clamp<int64_t>(fame * 100 / max, 0, 100));
+  }
+
+  // A prince in favour contends to be named heir whenever he has a chance and the money: a
+  // failed claim costs only the money.
+  static void Contend() {
+    const auto& cm = ConfManager::Instance();
+    const auto item = cm.ActvtyItems.find(kClaimHeir);
+    auto& master = Vesk().Master();
+    const auto force = master.GetForce();
+    if (!Alive() || !force || item == cm.ActvtyItems.end() ||
+        !Vesk().CheckLmt(item->second->appear_lmt) || !Vesk().CheckLmt(item->second->handle_lmt))
+      return;
+    const int rate = ClaimRate();
+    if (rate <= 0 || !Spare(item->second->cost)) return;
+    if (force->FightCalc(rate) > 0) master.DoHeir();
+    Vesk().Save();
+  }
+
+  // The ruler is dead: the heir takes the throne; a prince contends for it only when he is more
+  // likely to win than to die.
+  static void Succeed(bool heir) {
+    auto& master = Vesk().Master();
+    const auto force = master.GetForce();
+    if (!force) return;
+    if (!heir) {
+      const int rate = ClaimRate();
+      if (rate < kBoldClaim) return;
+      if (force->FightCalc(rate) <= 0) {
+        master.DoDeath(MasterDeathType::争位);
+        Vesk().Save();
+        return;
+      }
+    }
+    master.DoLeader(force);
+    Vesk().Save();
+  }
+
+  // The study the tasks of the master's post are done by; without a post, the path's own.
+  int Duty() const {
+    const auto& cm = ConfManager::Instance();
+    for (const int task : Vesk().Master().tasks) {
+      const auto row = cm.CareerTask1s.find(task);
+      if (row == cm.CareerTask1s.end()) continue;
+      for (const auto& [id, study] : cm.StudyItems)
+        if (study->gain_key == row->second->rand_key) return id;
+    }
+    return path_;
   }
 
   // Pays for a study or a work, takes its gain or its event, and answers what that raised.
@@ -266,9 +375,11 @@ class SoakPlayer {
     Drain();
   }
 
+  // The works on offer, the best paid of each trade first (a trade's higher rank has the higher id).
   void Work() {
     const auto& works = ConfManager::Instance().WorkItems;
-    const std::vector<int> ids(Vesk().Master().workhs.begin(), Vesk().Master().workhs.end());
+    std::vector<int> ids(Vesk().Master().workhs.begin(), Vesk().Master().workhs.end());
+    std::sort(ids.rbegin(), ids.rend());
     for (const int id : ids)
       if (const auto row = works.find(id); row != works.end())
         Practised(EventKind::Work, id, *row->second, row->second->cost, &MasterData::AddWork);
@@ -318,6 +429,39 @@ class SoakPlayer {
     Vesk().Save();
   }
 
+  // Married, he takes concubines through the same search, up to a full house; a beauty found
+  // when he cannot pay for her stays among those he knows until he can.
+  static void TakeConcubine() {
+    const auto& cm = ConfManager::Instance();
+    auto& master = Vesk().Master();
+    if (master.sex != 1 || master.GetProp(MasterPropType::SpouseCnt) == 0 ||
+        master.GetProp(MasterPropType::SpouseCnt) >= kHouse)
+      return;
+    const auto find = cm.ActvtyItems.find(kFindBeauty);
+    const auto take = cm.FigureOprts.find(kTakeConcubine);
+    if (find == cm.ActvtyItems.end() || take == cm.FigureOprts.end() ||
+        !Vesk().CheckLmt(take->second->appear_lmt1))
+      return;
+    const auto& a = *find->second;
+    if (master.beautys.empty()) {
+      if (!Vesk().CheckLmt(a.appear_lmt) || !Vesk().CheckLmt(a.handle_lmt) || !Spare(a.cost))
+        return;
+      master.RandomBeauty();
+      Vesk().Save();
+    }
+    if (!Spare(take->second->cost)) return;
+    master.MakeLover(master.beautys.front(), *take->second);
+    Vesk().Save();
+  }
+
+  // Pays what leaves a wedding's worth and the year's costs in hand.
+  static bool Spare(const CostMap& cost) {
+    CostMap kept = cost;
+    kept[static_cast<int>(MasterPropType::Money)] += kReserve;
+    std::string error;
+    return Vesk().CanCost(kept, error) && Pay(cost);
+  }
+
   static void Love() {
     const auto& oprts = ConfManager::Instance().CostarOprts;
     const auto op = oprts.find(static_cast<int>(CostarOprtType::恩爱));
@@ -335,15 +479,9 @@ class SoakPlayer {
     const auto& cm = ConfManager::Instance();
     auto& master = Vesk().Master();
     const bool ruler = master.IsLeader();
-    const auto spare = [&](const CostMap& cost) {
-      CostMap kept = cost;
-      kept[static_cast<int>(MasterPropType::Money)] += kReserve;
-      std::string error;
-      return Vesk().CanCost(kept, error) && Pay(cost);
-    };
     for (const auto& [id, row] : cm.EstateItems) {
       if (master.estates.contains(id) || !Vesk().CheckLmt(row->appear_lmt) ||
-          !spare(ruler ? row->mbuild_cost : row->cbuild_cost))
+          !Spare(ruler ? row->mbuild_cost : row->cbuild_cost))
         continue;
       master.UpdEstate(id, row->init_level);
       Vesk().Save();
@@ -354,7 +492,7 @@ class SoakPlayer {
       if (levels == cm.EstateLevels.end()) continue;
       const auto row = levels->second.find(level);
       if (row == levels->second.end() || row->second->up_next <= 0 ||
-          !spare(ruler ? row->second->mup_cost : row->second->cup_cost))
+          !Spare(ruler ? row->second->mup_cost : row->second->cup_cost))
         continue;
       master.UpdEstate(id, row->second->up_next);
       Vesk().Save();
@@ -366,6 +504,7 @@ class SoakPlayer {
   static constexpr int kTongue = 1;     // the study of 口才
   static constexpr int kBooks = 2;      // the study of 学识, whose exam is the civil one
   static constexpr int kArms = 3;       // the study of 武艺, whose exam is the military one
+  static constexpr int kTactics = 5;  // the study of 兵法, by which military tasks are done
   static constexpr int kTrade = 6;      // the study of 商道, the explorer's eye
   static constexpr int kCivilExam = 1;  // the exams among the activities
   static constexpr int kArmsExam = 2;
@@ -373,6 +512,12 @@ class SoakPlayer {
   static constexpr int kExplore = 9;     // exploration, as far as the eye for value carries
   static constexpr int kFindBeauty = 6;  // the activity that finds a companion
   static constexpr int kTakeWife = 3;    // the figure operation that marries her
+  static constexpr int kTakeConcubine = 4;  // ... and the one that takes her as a concubine
+  static constexpr int kHouse = 3;          // a wife and two concubines
+  static constexpr int kBuyArmsPost = 4;    // the activity that buys a military post
+  static constexpr int kArmy = 5;           // the military direction of the posts
+  static constexpr int kClaimHeir = 10;     // the activity that contends to be named heir
+  static constexpr int kBoldClaim = 50;     // the least rate at which a claim is worth a life
 
   Style style_;
   int path_ = 0;

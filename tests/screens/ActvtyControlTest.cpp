@@ -253,6 +253,22 @@ TEST_F(ActvtyControlTest, TheSuccessionWonMakesTheMasterHeir) {
   EXPECT_EQ(Prop(MasterPropType::Sign), 502);
 }
 
+// The fame and favour an able prince gathers in a life (about what the best tenth reach) open
+// the contest and give it real odds under the shipped limits.
+TEST_F(ActvtyControlTest, AnAblePrinceMayContendToBeNamedHeir) {
+  // Only the other rows are put away, so the list fits its box; the contest keeps its limits.
+  for (const int other : {1, 2, 3, 4, 5, 6, 7, 8, 9}) const_cast<tess::ActvtyItem&>(Item(other)).active = 0;
+  Set(MasterPropType::Sign, 501);
+  Set(MasterPropType::Favor, 100);
+  Set(MasterPropType::Repute, 3000);
+  Set(MasterPropType::Impact, 1000);
+  Vesk().Save();
+  Open();
+  ClickActvty(10);
+  EXPECT_TRUE(Popup().IsShow());
+  EXPECT_GE(ActvtyControl::Actvty10Rate(), 10);
+}
+
 TEST_F(ActvtyControlTest, RebellionOddsTakeFameAgainstTheRealmsStability) {
   const int stable = ConfManager::Instance().ForceProps.at(5)->max_value;
   const int fame = ConfManager::Instance().MasterProps.at(3)->max_value;
