@@ -77,8 +77,7 @@ void GuideControl::SetLayer(engine::GameObject& object, int index) {
     canvas = object.AddComponent<engine::ui::Canvas>();
     lifted.canvas = engine::Ref<engine::ui::Canvas>(canvas);
   }
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = obj_layer++;
+  canvas->SetSorting(true, obj_layer++);
   if (object.GetComponent<engine::ui::GraphicRaycaster>() == nullptr) {
     lifted.raycaster = engine::Ref<engine::ui::GraphicRaycaster>(object.AddComponent<engine::ui::GraphicRaycaster>());
   }

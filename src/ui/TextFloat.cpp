@@ -53,14 +53,14 @@ void TextFloat::Show(const std::string& text) {
     if (box) box->SetActive(false);
   });
   shown_at = engine::Time::time();
-  if (auto* group = box.GetComponent<engine::ui::CanvasGroup>()) group->alpha = 1;
+  if (auto* group = box.GetComponent<engine::ui::CanvasGroup>()) group->SetAlpha(1);
 }
 
 void TextFloat::Update() {
   auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>();
   if (group == nullptr || FloatTime <= 0) return;
   const double t = (engine::Time::time() - shown_at) / FloatTime;
-  group->alpha = static_cast<float>(t <= kFadeFrom ? 1.0 : std::max(0.0, 1.0 - (t - kFadeFrom) / (1.0 - kFadeFrom)));
+  group->SetAlpha(static_cast<float>(t <= kFadeFrom ? 1.0 : std::max(0.0, 1.0 - (t - kFadeFrom) / (1.0 - kFadeFrom))));
 }
 
 }  // namespace tess

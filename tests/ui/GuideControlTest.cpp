@@ -58,8 +58,8 @@ TEST_F(GuideControlTest, StepsEndOnTheirButtonsAndTheEndIsStored) {
   guide->StartGuide("hub", [&] { ++over; });
   EXPECT_TRUE(bg->activeSelf());
   ASSERT_NE(first->GetComponent<engine::ui::Canvas>(), nullptr);
-  EXPECT_TRUE(first->GetComponent<engine::ui::Canvas>()->overrideSorting);
-  EXPECT_GT(first->GetComponent<engine::ui::Canvas>()->sortingOrder, bg->GetComponent<engine::ui::Canvas>()->sortingOrder);
+  EXPECT_TRUE(first->GetComponent<engine::ui::Canvas>()->overrideSorting());
+  EXPECT_GT(first->GetComponent<engine::ui::Canvas>()->sortingOrder(), bg->GetComponent<engine::ui::Canvas>()->sortingOrder());
   EXPECT_NE(first->GetComponent<engine::ui::GraphicRaycaster>(), nullptr);
   EXPECT_TRUE(hint->activeSelf());
   EXPECT_FLOAT_EQ(hint->transform().localPosition().x, 100) << "the hint sits on its button";

@@ -32,7 +32,7 @@ class ToastTest : public flow_test::StartupFixture {
   }
 
   float Y() const { return box->transform().localPosition().y; }
-  float Alpha() const { return box->GetComponent<engine::ui::CanvasGroup>()->alpha; }
+  float Alpha() const { return box->GetComponent<engine::ui::CanvasGroup>()->alpha(); }
   std::string Shown() const { return ui->TextFloat->ShownText()->text(); }
 
   tess::UIManager* ui = nullptr;

@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -26,13 +26,19 @@ void Canvas::FitRoot() {
 
 void Canvas::Awake() {
   if (isRootCanvas()) FitRoot();
-  UiSystem::Get().watched.Watch(*this);
+}
+
+void Canvas::SetSorting(bool override_sorting, int order) {
+  if (override_sorting == override_sorting_ && order == sorting_order_) return;
+  override_sorting_ = override_sorting;
+  sorting_order_ = order;
+  Engine::MarkCanvasChanged();
 }
 
 void Canvas::Fields(FieldList<Canvas>& f) {
   f.Add("referenceResolution", &Canvas::referenceResolution);
-  f.Add("overrideSorting", &Canvas::overrideSorting);
-  f.Add("sortingOrder", &Canvas::sortingOrder);
+  f.Add("overrideSorting", &Canvas::override_sorting_);
+  f.Add("sortingOrder", &Canvas::sorting_order_);
 }
 
 }  // namespace engine::ui

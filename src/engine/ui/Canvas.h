@@ -13,8 +13,10 @@ namespace engine::ui {
 class Canvas : public Component {
  public:
   Vec2 referenceResolution{720, 1280};
-  bool overrideSorting = false;
-  int sortingOrder = 0;
+  bool overrideSorting() const { return override_sorting_; }
+  int sortingOrder() const { return sorting_order_; }
+  // Marks the canvas changed when either value moves.
+  void SetSorting(bool override_sorting, int order);
 
   // A canvas with no canvas above it.
   bool isRootCanvas() const;
@@ -26,6 +28,10 @@ class Canvas : public Component {
  protected:
   // A root canvas has its size from the start, before the first frame's layout step.
   void Awake() override;
+
+ private:
+  bool override_sorting_ = false;
+  int sorting_order_ = 0;
 };
 
 }  // namespace engine::ui

@@ -9,13 +9,15 @@ namespace engine::ui {
 
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+  float alpha() const { return alpha_; }
+  // Marks the canvas changed when the value moves.
+  void SetAlpha(float alpha);
   static void Fields(FieldList<CanvasGroup>& f);
 
- protected:
-  void Awake() override;
+ private:
+  float alpha_ = 1;
 };
 
 }  // namespace engine::ui

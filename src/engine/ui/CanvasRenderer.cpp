@@ -40,7 +40,7 @@ class Walker {
       if (!root->activeInHierarchy()) continue;
       const auto* canvas = root->GetComponent<Canvas>();
       if (canvas == nullptr || !canvas->enabled()) continue;
-      layers_.push_back({root, canvas->sortingOrder, layers_.size(), {canvas_, 1, true, false}, {}});
+      layers_.push_back({root, canvas->sortingOrder(), layers_.size(), {canvas_, 1, true, false}, {}});
     }
     for (std::size_t i = 0; i < layers_.size(); ++i) {
       // Walking may add layers, so the vector can move: work on a copy of the entry's state.
@@ -61,17 +61,17 @@ class Walker {
  private:
   void Visit(GameObject& o, WalkState s, bool layer_root, std::vector<DrawnElement>& out) {
     if (auto* canvas = o.GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
-      if (!layer_root && canvas->overrideSorting) {
+      if (!layer_root && canvas->overrideSorting()) {
         WalkState nested = s;
         nested.clip = canvas_;
         nested.masked = false;
         nested.raycast = s.raycast && o.GetComponent<GraphicRaycaster>() != nullptr;
-        layers_.push_back({&o, canvas->sortingOrder, layers_.size(), nested, {}});
+        layers_.push_back({&o, canvas->sortingOrder(), layers_.size(), nested, {}});
         return;
       }
     }
     if (auto* group = o.GetComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
-      s.alpha *= group->alpha;
+      s.alpha *= group->alpha();
       if (!group->blocksRaycasts) s.raycast = false;
     }
     for (Graphic* g : o.GetComponents<Graphic>()) {

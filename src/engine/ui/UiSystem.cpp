@@ -6,7 +6,6 @@
 #include "engine/Time.h"
 #include "engine/sdl/Audio.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
@@ -42,31 +41,6 @@ void UiSystem::Install(Engine& engine) {
   });
   engine.AddSystem(Phase::Animation, "ui tweens", [system] { Tweens::Step(Time::deltaTime()); });
   engine.AddSystem(Phase::Layout, "ui layout", [system] { system->RunLayout(); });
-  engine.AddSystem(Phase::Render, "ui watched fields", [system] { system->watched.Check(); });
-}
-
-void WatchedFields::Watch(CanvasGroup& group) { groups.push_back({&group, group.alpha}); }
-
-void WatchedFields::Watch(Canvas& canvas) {
-  canvases.push_back({&canvas, canvas.overrideSorting, canvas.sortingOrder});
-}
-
-void WatchedFields::Check() {
-  bool changed = false;
-  std::erase_if(groups, [](const Group& g) { return !g.group; });
-  for (Group& g : groups) {
-    if (g.group->alpha == g.alpha) continue;
-    g.alpha = g.group->alpha;
-    changed = true;
-  }
-  std::erase_if(canvases, [](const Sorting& c) { return !c.canvas; });
-  for (Sorting& c : canvases) {
-    if (c.canvas->overrideSorting == c.override_sorting && c.canvas->sortingOrder == c.order) continue;
-    c.override_sorting = c.canvas->overrideSorting;
-    c.order = c.canvas->sortingOrder;
-    changed = true;
-  }
-  if (changed) Engine::MarkCanvasChanged();
 }
 
 void UiSystem::RunLayout() {

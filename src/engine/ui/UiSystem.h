@@ -21,8 +21,6 @@ class GameObject;
 
 namespace engine::ui {
 
-class Canvas;
-class CanvasGroup;
 class LayoutGroup;
 class ScrollRect;
 class Tween;
@@ -60,27 +58,6 @@ struct ScreenState {
   bool keep_awake = false;
 };
 
-// Plain fields that change the picture (a group's alpha, a canvas's sorting) cannot mark the
-// canvas when they are assigned; each frame they are compared with the values last seen.
-struct WatchedFields {
-  struct Group {
-    Ref<CanvasGroup> group;
-    float alpha;
-  };
-  struct Sorting {
-    Ref<Canvas> canvas;
-    bool override_sorting;
-    int order;
-  };
-  std::vector<Group> groups;
-  std::vector<Sorting> canvases;
-
-  void Watch(CanvasGroup& group);
-  void Watch(Canvas& canvas);
-  // Marks the canvas changed when any of them moved since the last call.
-  void Check();
-};
-
 class UiSystem {
  public:
   // The current engine's toolkit, creating the engine when there is none.
@@ -97,7 +74,6 @@ class UiSystem {
   ScreenState screen;
   std::vector<std::shared_ptr<Tween>> tweens;
   std::vector<Ref<ScrollRect>> scroll_rects;
-  WatchedFields watched;
   std::set<std::string, std::less<>> missing_sounds;  // logged once each
 
  private:

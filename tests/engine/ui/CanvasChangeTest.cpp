@@ -208,15 +208,15 @@ TEST_F(CanvasChangeTest, EachKindOfChangeDrawsAFrameAndTheSameValueAgainDrawsNon
       {"an active flag", [&] { next.SetActive(false); }, true},
       {"a component's enabled flag", [&] { name.SetEnabled(false); }, true},
       {"the order of siblings", [&] { next.SetAsFirstSibling(); }, true},
-      {"a group's alpha", [&] { group.alpha = 0.5f; }, true},
-      {"a canvas's sorting", [&] { canvas.sortingOrder += 1; }, true},
+      {"a group's alpha", [&] { group.SetAlpha(0.5f); }, true},
+      {"a canvas's sorting", [&] { canvas.SetSorting(canvas.overrideSorting(), canvas.sortingOrder() + 1); }, true},
       {"a scroll position", [&] { scroll.SetVerticalNormalizedPosition(0.5f); }, true},
       {"the same text", [&] { name.SetText(name.text()); }, false},
       {"the same colour", [&] { name.SetColor(name.color()); }, false},
       {"the same position", [&] { next.transform().SetAnchoredPosition(next.transform().anchoredPosition()); }, false},
       {"an active object activated", [&] { vesk.SetActive(true); }, false},
       {"the last sibling put last", [&] { vesk.GetChild(vesk.childCount() - 1)->SetAsLastSibling(); }, false},
-      {"the same alpha", [&] { group.alpha = 0.5f; }, false},
+      {"the same alpha", [&] { group.SetAlpha(0.5f); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

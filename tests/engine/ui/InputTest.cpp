@@ -85,8 +85,7 @@ TEST_F(InputTest, NestedSortingCanvasLiftsAnObjectAboveADimmer) {
   game.Step();
   EXPECT_EQ(clicks, 0);
   auto* lift = target->gameObject().AddComponent<engine::ui::Canvas>();
-  lift->overrideSorting = true;
-  lift->sortingOrder = 10;
+  lift->SetSorting(true, 10);
   auto* caster = target->gameObject().AddComponent<engine::ui::GraphicRaycaster>();
   EventSystem::Click(target->gameObject());
   game.Step();
