@@ -1,7 +1,7 @@
 #pragma once
-// LimitTool: reads a limit text "key#compare#value", three 32-bit decimal ints each with an
-// optional sign and surrounding white space (" 3 # 2 # +100 " is 3, 2, 100). The one reading
-// the game checks limits with and the table load verifies them with.
+// LimitTool: reads a limit text "key#compare#value", three ints read as every int text of a table
+// is (" 3 # 2 # +100 " is 3, 2, 100). The one reading the game checks limits with and the table
+// load verifies them with.
 
 #include <string_view>
 
