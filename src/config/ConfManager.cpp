@@ -411,14 +411,19 @@ const std::string& ConfManager::GetConstStr(std::string_view key) const {
   return found != ConstStrs.end() ? found->second : empty;
 }
 
-ConfPtr<FormInfo> ConfManager::GetForm(std::string_view key) const {
-  static const ConfPtr<FormInfo> empty = std::make_shared<const FormInfo>();
+ConfPtr<FormInfo> ConfManager::FindForm(std::string_view key) const {
   const auto found = FormInfos.find(key);
   if (found == FormInfos.end() || !found->second) {
     engine::Log::Error("ConfManager: no popup template \"" + std::string(key) + "\" in form_info");
-    return empty;
+    return nullptr;
   }
   return found->second;
+}
+
+ConfPtr<FormInfo> ConfManager::GetForm(std::string_view key) const {
+  static const ConfPtr<FormInfo> empty = std::make_shared<const FormInfo>();
+  ConfPtr<FormInfo> form = FindForm(key);
+  return form ? form : empty;
 }
 
 }  // namespace tess

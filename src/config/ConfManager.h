@@ -71,8 +71,11 @@ class ConfManager {
   int GetConstInt(std::string_view key) const;
   const std::string& GetConstStr(std::string_view key) const;
 
-  // The template of a popup, never null: a key without a row logs an error and gives an empty
-  // template. Shared, so a handler may keep it across a later story load.
+  // The template of a popup, none when the table lacks it (an error line names the key), so a
+  // caller's guard shows nothing rather than a blank popup. Shared, so a handler may keep it
+  // across a later story load.
+  ConfPtr<FormInfo> FindForm(std::string_view key) const;
+  // The same, never null: a missing key gives an empty template (logged the same way).
   ConfPtr<FormInfo> GetForm(std::string_view key) const;
 
   // A row that could not be filed: logged with the table path and row index, and kept here so

@@ -1,8 +1,5 @@
 #include "flow/BasicHandler.h"
 
-#include <string>
-
-#include "config/ConfManager.h"
 #include "engine/Log.h"
 #include "flow/EventManager.h"
 #include "flow/StageManager.h"
@@ -26,16 +23,6 @@ bool BasicHandler::OnHandle() {
   popup->Open(std::nullopt, [this] { OnClose(); });
   if (_form_info) popup->PlaySound(_form_info->sound).SetTitle(_form_info->title).SetContent(_form_info->content);
   return true;
-}
-
-std::shared_ptr<const FormInfo> BasicHandler::FindForm(std::string_view key) {
-  const auto& forms = ConfManager::Instance().FormInfos;
-  const auto found = forms.find(key);
-  if (found == forms.end() || !found->second) {
-    engine::Log::Error("BasicHandler: no popup template \"" + std::string(key) + "\" in form_info");
-    return nullptr;
-  }
-  return found->second;
 }
 
 void BasicHandler::OnFailed() { Finish(); }

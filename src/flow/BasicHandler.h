@@ -4,7 +4,6 @@
 // buttons and StartShow. Closing the popup finishes the event, so the queue goes on.
 
 #include <memory>
-#include <string_view>
 
 #include "config/FormInfo.h"
 #include "flow/EventHandler.h"
@@ -35,10 +34,6 @@ class BasicHandler : public EventHandler<data::VeskData> {
   void OnFailed() override;
   // The popup's close action.
   void OnClose() { FinishEvent(); }
-
-  // The popup template of key, none (logged) when the form table lacks it, so that a handler's
-  // guard fails the event instead of showing a blank popup.
-  static std::shared_ptr<const FormInfo> FindForm(std::string_view key);
 
   PopupControl* Popup() const;
   FlowControl* Flow() const;

@@ -14,7 +14,7 @@ namespace tess {
 
 STAGE_HANDLER(FamilyBorn);
 
-void FamilyBornHandler::OnInit() { _form_info = FindForm("FamilyBorn"); }
+void FamilyBornHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("FamilyBorn"); }
 
 bool FamilyBornHandler::OnHandle() {
   if (!_form_info) throw std::logic_error(_event_info->name + " without its popup template");

@@ -24,7 +24,7 @@ std::shared_ptr<data::CostarData> Relative(const EventInfo& info) {
 }
 }  // namespace
 
-void FamilyDeathHandler::OnInit() { _form_info = FindForm("FamilyDeath"); }
+void FamilyDeathHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("FamilyDeath"); }
 
 bool FamilyDeathHandler::OnHandle() {
   if (!_form_info) throw std::logic_error(_event_info->name + " without its popup template");

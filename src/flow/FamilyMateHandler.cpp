@@ -22,7 +22,7 @@ STAGE_HANDLER(FamilyMateM);
 FamilyMateHandler::FamilyMateHandler(StageManager& stage, const char* form_key, bool wife_joins)
     : BasicHandler(stage), _form_key(form_key), _wife_joins(wife_joins) {}
 
-void FamilyMateHandler::OnInit() { _form_info = FindForm(_form_key); }
+void FamilyMateHandler::OnInit() { _form_info = ConfManager::Instance().FindForm(_form_key); }
 
 bool FamilyMateHandler::OnHandle() {
   if (!_form_info) throw std::logic_error(_event_info->name + " without its popup template");

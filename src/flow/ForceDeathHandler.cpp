@@ -17,7 +17,7 @@ namespace tess {
 
 STAGE_HANDLER(ForceDeath);
 
-void ForceDeathHandler::OnInit() { _form_info = FindForm("ForceDeath"); }
+void ForceDeathHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("ForceDeath"); }
 
 bool ForceDeathHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("ForceDeath without its popup template");

@@ -34,8 +34,8 @@ ForceFightHandler::ForceFightHandler(StageManager& stage, const char* form_key, 
     : BasicHandler(stage), _form_key(form_key), _master_attacks(master_attacks) {}
 
 void ForceFightHandler::OnInit() {
-  _form_info = FindForm(_form_key);
-  _oprt_form = FindForm(ActvtyStory::FormKey(kWar));
+  _form_info = ConfManager::Instance().FindForm(_form_key);
+  _oprt_form = ConfManager::Instance().FindForm(ActvtyStory::FormKey(kWar));
 }
 
 bool ForceFightHandler::OnHandle() {

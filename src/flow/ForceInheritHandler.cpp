@@ -14,7 +14,7 @@ namespace tess {
 
 STAGE_HANDLER(ForceInherit);
 
-void ForceInheritHandler::OnInit() { _form_info = FindForm("ForceInherit"); }
+void ForceInheritHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("ForceInherit"); }
 
 bool ForceInheritHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("ForceInherit without its popup template");

@@ -31,8 +31,8 @@ int MaxValue(MasterPropType prop) {
 }  // namespace
 
 void LeaderDeath1Handler::OnInit() {
-  _form_info = FindForm("LeaderDeath1");
-  _oprt_form = FindForm(ActvtyStory::FormKey(kContest));
+  _form_info = ConfManager::Instance().FindForm("LeaderDeath1");
+  _oprt_form = ConfManager::Instance().FindForm(ActvtyStory::FormKey(kContest));
 }
 
 int LeaderDeath1Handler::Actvty51Rate() const {

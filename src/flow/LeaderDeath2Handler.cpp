@@ -21,8 +21,8 @@ constexpr int kSuccession = 52;
 }  // namespace
 
 void LeaderDeath2Handler::OnInit() {
-  _form_info = FindForm("LeaderDeath2");
-  _oprt_form = FindForm(ActvtyStory::FormKey(kSuccession));
+  _form_info = ConfManager::Instance().FindForm("LeaderDeath2");
+  _oprt_form = ConfManager::Instance().FindForm(ActvtyStory::FormKey(kSuccession));
 }
 
 bool LeaderDeath2Handler::OnHandle() {

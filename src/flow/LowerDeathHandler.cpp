@@ -20,7 +20,7 @@ namespace {
 constexpr int kAdvert = 5;
 }
 
-void LowerDeathHandler::OnInit() { _form_info = FindForm("LowerDeath"); }
+void LowerDeathHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("LowerDeath"); }
 
 ConfPtr<FigureItem> LowerDeathHandler::Row() const {
   return ConfManager::Instance().FigureItem1s.at(std::any_cast<int>(_event_info->args.at("id")));

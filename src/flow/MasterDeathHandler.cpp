@@ -17,7 +17,7 @@ namespace tess {
 
 STAGE_HANDLER(MasterDeath);
 
-void MasterDeathHandler::OnInit() { _form_info = FindForm("MasterDeath"); }
+void MasterDeathHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("MasterDeath"); }
 
 FormControl& MasterDeathHandler::ResultPanel() {
   auto& stage = *_stage_mgr;

@@ -50,7 +50,7 @@ std::optional<std::string> LineText(const MasterFlow& line, const data::VeskData
 
 }  // namespace
 
-void MasterStartHandler::OnInit() { _form_info = FindForm("MasterStart"); }
+void MasterStartHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("MasterStart"); }
 
 bool MasterStartHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("MasterStart without its popup template");

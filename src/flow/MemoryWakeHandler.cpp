@@ -14,7 +14,7 @@ STAGE_HANDLER(MemoryWake);
 
 using C = data::LifeConf;
 
-void MemoryWakeHandler::OnInit() { _form_info = FindForm("MemoryWake"); }
+void MemoryWakeHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("MemoryWake"); }
 
 bool MemoryWakeHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("MemoryWake without its popup template");

@@ -17,7 +17,7 @@ STAGE_HANDLER(PostAppoint);
 
 using C = data::LifeConf;
 
-void PostAppointHandler::OnInit() { _form_info = FindForm("PostAppoint"); }
+void PostAppointHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("PostAppoint"); }
 
 bool PostAppointHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("PostAppoint without its popup template");

@@ -18,7 +18,7 @@ STAGE_HANDLER(PostUpgrade);
 using C = data::LifeConf;
 using data::MasterPropType;
 
-void PostUpgradeHandler::OnInit() { _form_info = FindForm("PostUpgrade"); }
+void PostUpgradeHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("PostUpgrade"); }
 
 bool PostUpgradeHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("PostUpgrade without its popup template");

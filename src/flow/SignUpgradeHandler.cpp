@@ -20,7 +20,7 @@ STAGE_HANDLER(SignUpgrade);
 using C = data::LifeConf;
 using data::MasterPropType;
 
-void SignUpgradeHandler::OnInit() { _form_info = FindForm("SignUpgrade"); }
+void SignUpgradeHandler::OnInit() { _form_info = ConfManager::Instance().FindForm("SignUpgrade"); }
 
 bool SignUpgradeHandler::OnHandle() {
   if (!_form_info) throw std::logic_error("SignUpgrade without its popup template");

@@ -106,15 +106,7 @@ std::string Num(int value) { return std::to_string(value); }
 
 std::string OprtKey(int id) { return ActvtyStory::FormKey(id); }
 
-const FormInfo* FindForm(const std::string& key) {
-  const auto& forms = C::M().FormInfos;
-  const auto found = forms.find(key);
-  if (found == forms.end() || !found->second) {
-    engine::Log::Error("activities: no \"" + key + "\" popup");
-    return nullptr;
-  }
-  return found->second.get();
-}
+const FormInfo* FindForm(const std::string& key) { return C::M().FindForm(key).get(); }
 
 // A panel the layout left out: the text of the popup that says a function is not open.
 void ToastNotOpen() {

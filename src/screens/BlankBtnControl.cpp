@@ -56,18 +56,18 @@ void BlankBtnControl::OnClick() {
   const auto& conf = ConfManager::Instance();
   const int min = conf.GetConstInt("TimeCoinMin");
   const int max = conf.GetConstInt("TimeCoinMax");
-  const auto& forms = conf.FormInfos;
-  const auto form = forms.find("TimeAddCoin");
-  if (!PopupControl || form == forms.end()) {
-    engine::Log::Error("free coins: no \"TimeAddCoin\" popup to show");
+  const auto form = conf.FindForm("TimeAddCoin");
+  if (!form) return;
+  if (!PopupControl) {
+    engine::Log::Error("free coins: no popup to show \"TimeAddCoin\" in");
     return;
   }
   auto* popup = PopupControl.Get();
   popup->Open();
-  popup->SetTitle(form->second->title)
-      .SetContent(PlaceholderText::Format(PanelTool::Text(form->second->content), min, max))
-      .AddButton(form->second->first, [this, min, max] { OnAdvertClick(min, max); })
-      .AddButton(form->second->second, [popup] { popup->Close(); })
+  popup->SetTitle(form->title)
+      .SetContent(PlaceholderText::Format(PanelTool::Text(form->content), min, max))
+      .AddButton(form->first, [this, min, max] { OnAdvertClick(min, max); })
+      .AddButton(form->second, [popup] { popup->Close(); })
       .ShowClose()
       .StartShow();
 }

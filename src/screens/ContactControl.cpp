@@ -65,16 +65,16 @@ void ContactControl::OnQQClick() {
 
 void ContactControl::ShowJumpError() {
   auto* popup = PanelTool::Popup(*this, PopupControl);
-  const auto& forms = ConfManager::Instance().FormInfos;
-  const auto form = forms.find("QQJumpError");
-  if (popup == nullptr || form == forms.end()) {
-    engine::Log::Error("contact: no \"QQJumpError\" popup to show");
+  const auto form = ConfManager::Instance().FindForm("QQJumpError");
+  if (!form) return;
+  if (popup == nullptr) {
+    engine::Log::Error("contact: no popup to show \"QQJumpError\" in");
     return;
   }
   popup->Open();
-  popup->SetTitle(form->second->title)
-      .SetContent(form->second->content)
-      .AddButton(form->second->first, [popup] {
+  popup->SetTitle(form->title)
+      .SetContent(form->content)
+      .AddButton(form->first, [popup] {
         Copy("QQGroupValue");
         popup->Close();
       })

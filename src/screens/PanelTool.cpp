@@ -147,13 +147,13 @@ PopupControl* PanelTool::Popup(const engine::Component& panel, const engine::Ref
 
 bool PanelTool::ShowConfirm(PopupControl* popup, std::string_view key, const std::vector<std::string>& args,
                             std::function<void()> action) {
-  const auto& forms = ConfManager::Instance().FormInfos;
-  const auto form = forms.find(std::string(key));
-  if (form == forms.end() || popup == nullptr) {
-    engine::Log::Error("no \"" + std::string(key) + "\" popup to show");
+  const auto form = ConfManager::Instance().FindForm(key);
+  if (!form) return false;
+  if (popup == nullptr) {
+    engine::Log::Error("no popup to show \"" + std::string(key) + "\" in");
     return false;
   }
-  const FormInfo& row = *form->second;
+  const FormInfo& row = *form;
   popup->Open();
   popup->SetTitle(row.title)
       .SetContent(PlaceholderText::Fill(Text(row.content), args))

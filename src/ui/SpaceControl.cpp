@@ -133,7 +133,7 @@ void SpaceControl::OpenPanel(const engine::Ref<FormControl>& panel) {
 }
 
 void SpaceControl::ShowNotOpen() {
-  const auto form = ConfManager::Instance().GetForm("FuncNotOpen");
+  const auto form = ConfManager::Instance().FindForm("FuncNotOpen");
   if (!form || !Popup) return;
   Popup->Open();
   Popup->SetTitle(form->title).SetContent(form->content).AddButton(form->first, [this] {

@@ -83,7 +83,7 @@ int ScoreCoins(int exp) {
 }  // namespace
 
 void StartManager::ShowReturn(int score) {
-  const auto form = ConfManager::Instance().GetForm("ReturnSpace");
+  const auto form = ConfManager::Instance().FindForm("ReturnSpace");
   if (!form || !Popup) {
     // Without the popup the score is still the player's.
     engine::Log::Error("hub: no \"ReturnSpace\" popup; the score is credited plainly");

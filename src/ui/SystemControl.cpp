@@ -157,7 +157,7 @@ void SystemControl::OnFinishClick() {
     FinishLife();
     return;
   }
-  const auto form = ConfManager::Instance().GetForm("DirectFinish");
+  const auto form = ConfManager::Instance().FindForm("DirectFinish");
   auto* popup = Popup();
   if (!form || popup == nullptr) {
     engine::Log::Error("No \"DirectFinish\" popup to show");
@@ -210,7 +210,7 @@ void SystemControl::OpenPanel(const engine::Ref<FormControl>& panel) {
 }
 
 void SystemControl::ShowNotOpen() {
-  const auto form = ConfManager::Instance().GetForm("FuncNotOpen");
+  const auto form = ConfManager::Instance().FindForm("FuncNotOpen");
   auto* popup = Popup();
   if (!form || popup == nullptr) {
     engine::Log::Error("No \"FuncNotOpen\" popup to show");

@@ -322,17 +322,17 @@ void VeskControl::DoubleReward(int id, int coin) {
 }
 
 void VeskControl::ShowFuncNotOpen() {
-  const auto& forms = ConfManager::Instance().FormInfos;
-  const auto form = forms.find("FuncNotOpen");
+  const auto form = ConfManager::Instance().FindForm("FuncNotOpen");
   auto* popup = Popup();
-  if (form == forms.end() || popup == nullptr) {
-    engine::Log::Error("No \"FuncNotOpen\" popup to show");
+  if (!form) return;
+  if (popup == nullptr) {
+    engine::Log::Error("No popup to show \"FuncNotOpen\" in");
     return;
   }
   popup->Open();
-  popup->SetTitle(form->second->title)
-      .SetContent(form->second->content)
-      .AddButton(form->second->first, [this] { PopupControl->Close(); })
+  popup->SetTitle(form->title)
+      .SetContent(form->content)
+      .AddButton(form->first, [this] { PopupControl->Close(); })
       .StartShow();
 }
 
