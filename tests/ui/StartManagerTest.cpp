@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,20 @@ TEST_F(StartManagerTest, FunctionsNotOpenAnswerWithOneButtonThatCloses) {
     Click(PopupButton(0));
     EXPECT_FALSE(Visible(kPopup));
   }
+}
+
+TEST_F(StartManagerTest, WithoutItsTemplateAFunctionNotOpenShowsNoBlankPopup) {
+  // The start-up popup table without its "FuncNotOpen" row.
+  std::ifstream in(std::filesystem::path(TESS_ASSET_DIR) / "Config/form_info.json");
+  std::string table, line;
+  while (std::getline(in, line)) {
+    if (line.find("\"FuncNotOpen\"") == std::string::npos) table += line + "\n";
+  }
+  UseAssets(Overlay({{"Config/form_info.json", table}}, {"Config/form_info.json"}));
+  StartGame(1);
+  Click(std::string(kSpace) + "/Buttons/Color");
+  EXPECT_FALSE(Visible(kPopup));
+  EXPECT_TRUE(Logged("FuncNotOpen"));
 }
 
 TEST_F(StartManagerTest, TheVersionButtonOpensTheVersionPanel) {
